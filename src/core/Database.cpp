@@ -1,0 +1,323 @@
+#include "core/Database.h"
+
+#include "core/Schema.h"
+#include "core/Text.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+namespace core {
+
+namespace {
+
+[[noreturn]] void rethrow(const SQLite::Exception &e) { throw DbError(e.what()); }
+
+// What the first bytes of an existing file say it is.
+void checkHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseRefused(QStringLiteral("The database file %1 cannot be read: %2.")
+                                  .arg(path, file.errorString())
+                                  .toStdString());
+    const QByteArray head = file.read(100);
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return;
+    if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
+        throw DatabaseRefused(
+            QStringLiteral("The database file %1 is a Microsoft Access (Jet) database. This "
+                           "program keeps its data in an SQLite 3 database and cannot use it. "
+                           "The file was left as it is.")
+                .arg(path)
+                .toStdString());
+    throw DatabaseRefused(QStringLiteral("The database file %1 is not an SQLite 3 database. "
+                                         "The file was left as it is.")
+                              .arg(path)
+                              .toStdString());
+}
+
+// Every table with every column the program uses must be there.
+void checkSchema(SQLite::Database &db, const QString &path)
+{
+    for (const SchemaTable &table : schemaTables()) {
+        SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?)");
+        info.bind(1, table.name.toStdString());
+        QSet<QString> present;
+        while (info.executeStep())
+            present.insert(QString::fromUtf8(info.getColumn(0).getText()).toLower());
+        if (present.isEmpty())
+            throw DatabaseRefused(
+                QStringLiteral("The database file %1 is not this program's database: it has no "
+                               "table %2. The file was left as it is.")
+                    .arg(path, table.name)
+                    .toStdString());
+        for (const SchemaColumn &column : table.columns)
+            if (!present.contains(column.name.toLower()))
+                throw DatabaseRefused(
+                    QStringLiteral("The database file %1 is not this program's database: its "
+                                   "table %2 has no column %3. The file was left as it is.")
+                        .arg(path, table.name, column.name)
+                        .toStdString());
+    }
+}
+
+void createSchema(SQLite::Database &db)
+{
+    SQLite::Transaction transaction(db);
+    for (const SchemaTable &table : schemaTables()) {
+        QStringList columns;
+        for (const SchemaColumn &column : table.columns)
+            columns << QStringLiteral("\"%1\" %2").arg(column.name, column.type);
+        db.exec(QStringLiteral("CREATE TABLE \"%1\" (%2)")
+                    .arg(table.name, columns.join(QStringLiteral(", ")))
+                    .toStdString());
+        for (const QString &column : table.indexedColumns)
+            db.exec(QStringLiteral("CREATE INDEX \"ix_%1_%2\" ON \"%1\" (\"%2\")")
+                        .arg(table.name, column)
+                        .toStdString());
+    }
+    transaction.commit();
+}
+
+QString placeholders(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString quotedName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const QString bare = trimBlanks(name);
+    if (!plain.match(bare).hasMatch())
+        throw DbError(QStringLiteral("Not a table or column name: \"%1\"").arg(name).toStdString());
+    return QLatin1Char('"') + bare + QLatin1Char('"');
+}
+
+void bindValue(SQLite::Statement &statement, int position, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid()) {
+        statement.bind(position);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        statement.bind(position, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        statement.bind(position, static_cast<int64_t>(value.toLongLong()));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        statement.bind(position, value.toDouble());
+        break;
+    case QMetaType::QDateTime:
+        statement.bind(position, storedDate(value.toDateTime()).toStdString());
+        break;
+    default:
+        statement.bind(position, value.toString().toStdString());
+        break;
+    }
+}
+
+Db::Db(const QString &path, OpenMode mode) : m_path(path)
+{
+    const QFileInfo info(path);
+    const bool missing = !info.exists() || (info.isFile() && info.size() == 0);
+    if (info.exists() && !info.isFile())
+        throw DatabaseRefused(
+            QStringLiteral("%1 is not a file; the program's database cannot be opened.")
+                .arg(path)
+                .toStdString());
+    if (missing && mode == OpenMode::ExistingOnly)
+        throw DatabaseRefused(
+            QStringLiteral("The database file %1 is missing or empty.").arg(path).toStdString());
+    if (!missing)
+        checkHeader(path);
+    try {
+        const int flags = SQLite::OPEN_READWRITE | (missing ? SQLite::OPEN_CREATE : 0);
+        m_db = std::make_unique<SQLite::Database>(path.toStdString(), flags, 5000);
+        if (!missing)
+            checkSchema(*m_db, path);
+        m_db->exec("PRAGMA journal_mode=DELETE");
+        m_db->exec("PRAGMA synchronous=FULL");
+        if (missing)
+            createSchema(*m_db);
+    } catch (const SQLite::Exception &e) {
+        // A file this connection was making is removed again, so the next start tries anew.
+        m_db.reset();
+        if (missing)
+            QFile::remove(path);
+        rethrow(e);
+    } catch (const DbError &) {
+        m_db.reset();
+        throw;
+    }
+}
+
+Db::~Db() = default;
+
+int Db::execute(const char *sql, const QVariantList &params)
+{
+    try {
+        SQLite::Statement statement(*m_db, sql);
+        for (int i = 0; i < params.size(); ++i)
+            bindValue(statement, i + 1, params.at(i));
+        return statement.exec();
+    } catch (const SQLite::Exception &e) {
+        rethrow(e);
+    }
+}
+
+void Db::insertRow(const QString &table, const Fields &fields)
+{
+    QStringList names;
+    QVariantList values;
+    for (const auto &field : fields) {
+        names << quotedName(field.first);
+        values << field.second;
+    }
+    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quotedName(table), names.join(QStringLiteral(", ")),
+                                    placeholders(values.size()))
+                               .toUtf8();
+    execute(sql.constData(), values);
+}
+
+int Db::updateByKey(const QString &table, const QString &keyColumn, const QVariant &key,
+                    const Fields &fields)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const auto &field : fields) {
+        sets << quotedName(field.first) + QStringLiteral(" = ?");
+        values << field.second;
+    }
+    values << key;
+    const QByteArray sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                               .arg(quotedName(table), sets.join(QStringLiteral(", ")),
+                                    quotedName(keyColumn))
+                               .toUtf8();
+    return execute(sql.constData(), values);
+}
+
+int Db::deleteWhere(const QString &table, const QString &column, const QVariant &value)
+{
+    const QByteArray sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                               .arg(quotedName(table), quotedName(column))
+                               .toUtf8();
+    return execute(sql.constData(), {value});
+}
+
+void Db::transaction(const std::function<void()> &work)
+{
+    try {
+        SQLite::Transaction transaction(*m_db);
+        work(); // a DbError thrown here rolls the transaction back
+        transaction.commit();
+    } catch (const SQLite::Exception &e) {
+        rethrow(e);
+    }
+}
+
+Query::Query(Db &db, const char *sql, const QVariantList &params)
+{
+    try {
+        m_statement = std::make_unique<SQLite::Statement>(db.handle(), sql);
+        for (int i = 0; i < params.size(); ++i)
+            bindValue(*m_statement, i + 1, params.at(i));
+    } catch (const SQLite::Exception &e) {
+        rethrow(e);
+    }
+}
+
+Query::Query(Db &db, const QString &sql, const QVariantList &params)
+    : Query(db, sql.toUtf8().constData(), params)
+{
+}
+
+Query::~Query() = default;
+
+bool Query::next()
+{
+    try {
+        return m_statement->executeStep();
+    } catch (const SQLite::Exception &e) {
+        rethrow(e);
+    }
+}
+
+int Query::columnCount() const { return m_statement->getColumnCount(); }
+
+int Query::columnIndex(const QString &name) const
+{
+    if (m_columns.isEmpty()) {
+        for (int i = 0; i < columnCount(); ++i) {
+            const QString key = QString::fromUtf8(m_statement->getColumnName(i)).toLower();
+            if (!m_columns.contains(key))
+                m_columns.insert(key, i);
+        }
+    }
+    return m_columns.value(trimBlanks(name).toLower(), -1);
+}
+
+int Query::requireIndex(const QString &column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0)
+        throw DbError(QStringLiteral("No column named %1 in the result").arg(column).toStdString());
+    return index;
+}
+
+QString Query::text(int column) const
+{
+    const SQLite::Column value = m_statement->getColumn(column);
+    switch (value.getType()) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(value.getInt64());
+    case SQLITE_FLOAT:
+        return plainNumber(value.getDouble());
+    default:
+        return QString::fromUtf8(static_cast<const char *>(value.getBlob()), value.getBytes());
+    }
+}
+
+QString Query::text(const QString &column) const { return text(requireIndex(column)); }
+
+bool Query::isNull(const QString &column) const
+{
+    return m_statement->getColumn(requireIndex(column)).isNull();
+}
+
+double Query::number(const QString &column) const
+{
+    const int index = requireIndex(column);
+    const SQLite::Column value = m_statement->getColumn(index);
+    if (value.isInteger() || value.isFloat())
+        return value.getDouble();
+    return leadingNumber(text(index));
+}
+
+qint64 Query::integer(const QString &column) const { return qint64(number(column)); }
+
+QDateTime Query::date(const QString &column) const { return parseStoredDate(text(column)); }
+
+} // namespace core

@@ -1,0 +1,136 @@
+#include "core/Text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace core {
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    if (begin == 0 && end == text.size())
+        return text;
+    return text.mid(begin, end - begin);
+}
+
+double leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    QByteArray number;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        number.append(char(text.at(i++).unicode()));
+    bool digits = false;
+    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+        number.append(char(text.at(i++).unicode()));
+        digits = true;
+    }
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        number.append('.');
+        ++i;
+        while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
+            number.append(char(text.at(i++).unicode()));
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        QByteArray exponent("e");
+        if (j < n && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
+            exponent.append(char(text.at(j++).unicode()));
+        bool expDigits = false;
+        while (j < n && text.at(j).unicode() >= '0' && text.at(j).unicode() <= '9') {
+            exponent.append(char(text.at(j++).unicode()));
+            expDigits = true;
+        }
+        if (expDigits)
+            number.append(exponent);
+    }
+    const double value = std::strtod(number.constData(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+QString plainNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Round to 15 significant digits first, then write the digits out in full.
+    const QString rounded = QString::number(value, 'g', 15);
+    if (!rounded.contains(QLatin1Char('e')))
+        return rounded;
+    // Place the decimal point of the rounded digits by hand: no exponent, no noise digits.
+    const qsizetype e = rounded.indexOf(QLatin1Char('e'));
+    QString mantissa = rounded.left(e);
+    const int exponent = rounded.mid(e + 1).toInt();
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative)
+        mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    qsizetype intDigits = digits.size();
+    if (point >= 0) {
+        digits.remove(point, 1);
+        intDigits = point;
+    }
+    intDigits += exponent; // digits before the decimal point in the plain form
+    QString plain;
+    if (intDigits <= 0)
+        plain = QStringLiteral("0.") + QString(-intDigits, QLatin1Char('0')) + digits;
+    else if (intDigits >= digits.size())
+        plain = digits + QString(intDigits - digits.size(), QLatin1Char('0'));
+    else
+        plain = digits.left(intDigits) + QLatin1Char('.') + digits.mid(intDigits);
+    if (plain.contains(QLatin1Char('.'))) {
+        while (plain.endsWith(QLatin1Char('0')))
+            plain.chop(1);
+        if (plain.endsWith(QLatin1Char('.')))
+            plain.chop(1);
+    }
+    return negative ? QLatin1Char('-') + plain : plain;
+}
+
+QString generalDate(const QDateTime &value)
+{
+    if (!value.isValid())
+        return QString();
+    const QTime t = value.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return value.toString(QStringLiteral("dd/MM/yyyy"));
+    return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+QDateTime parseGeneralDate(const QString &text)
+{
+    const QString t = trimBlanks(text);
+    QDateTime value = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!value.isValid())
+        value = QDateTime(QDate::fromString(t, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+    return value.date().isValid() ? value : QDateTime();
+}
+
+QString storedDate(const QDateTime &value)
+{
+    return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QDateTime parseStoredDate(const QString &text)
+{
+    const QString t = trimBlanks(text);
+    QDateTime value = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!value.isValid())
+        value = QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return value.date().isValid() ? value : QDateTime();
+}
+
+} // namespace core

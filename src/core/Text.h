@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace core {
+
+// Removes leading and trailing blanks (spaces) only; line breaks and tabs stay.
+QString trimBlanks(const QString &text);
+
+// The number at the start of a text: leading blanks, a sign, digits, a decimal
+// point, an exponent; anything else ends it. A text without a number gives 0.
+double leadingNumber(const QString &text);
+
+// The plain decimal text of a number: up to 15 significant digits, no grouping,
+// a minus sign when negative, no ".0" on whole numbers, never an exponent.
+QString plainNumber(double value);
+
+// The general date text: dd/MM/yyyy, followed by " HH:mm:ss" when the time of day
+// is not midnight, whatever the machine's locale. An invalid date gives "".
+QString generalDate(const QDateTime &value);
+// Reads a general date text back; an invalid QDateTime when it is not one.
+QDateTime parseGeneralDate(const QString &text);
+
+// The stored form of a date: yyyy-MM-dd HH:mm:ss.
+QString storedDate(const QDateTime &value);
+// Reads a stored date (a date alone counts as midnight); invalid when it is not one.
+QDateTime parseStoredDate(const QString &text);
+
+} // namespace core

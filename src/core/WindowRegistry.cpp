@@ -1,0 +1,59 @@
+#include "core/WindowRegistry.h"
+
+#include <QHash>
+
+namespace core {
+
+namespace {
+struct Registration {
+    WindowRegistry::Placement placement;
+    WindowRegistry::Factory factory;
+};
+QHash<QString, Registration> &registrations()
+{
+    static QHash<QString, Registration> map;
+    return map;
+}
+WindowRegistry::ChildHost &childHost()
+{
+    static WindowRegistry::ChildHost host;
+    return host;
+}
+QString key(const QString &name) { return name.toUpper(); }
+} // namespace
+
+void WindowRegistry::registerWindow(const QString &name, Placement placement, Factory factory)
+{
+    registrations().insert(key(name), {placement, std::move(factory)});
+}
+
+bool WindowRegistry::isRegistered(const QString &name)
+{
+    return registrations().contains(key(name));
+}
+
+void WindowRegistry::clear() { registrations().clear(); }
+
+void WindowRegistry::setChildHost(ChildHost host) { childHost() = std::move(host); }
+
+QWidget *WindowRegistry::show(const QString &name)
+{
+    const auto it = registrations().constFind(key(name));
+    if (it == registrations().constEnd())
+        return nullptr;
+    if (it->placement == Placement::Child && !childHost())
+        return nullptr;
+    QWidget *window = it->factory();
+    if (!window)
+        return nullptr;
+    if (it->placement == Placement::Child) {
+        childHost()(window);
+    } else {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return window;
+}
+
+} // namespace core

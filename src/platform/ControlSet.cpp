@@ -1,0 +1,45 @@
+#include "platform/ControlSet.h"
+
+#include "platform/DatePicker.h"
+#include "platform/MultiLineBox.h"
+#include "platform/ReportList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace platform {
+
+void ControlSet::addTextBox(QLineEdit *box) { m_controls.append({Kind::TextBox, box}); }
+void ControlSet::addMultiLineBox(MultiLineBox *box)
+{
+    m_controls.append({Kind::MultiLineBox, box});
+}
+void ControlSet::addComboBox(QComboBox *combo)
+{
+    m_controls.append({combo->isEditable() ? Kind::EditableCombo : Kind::DropDownList, combo});
+}
+void ControlSet::addDatePicker(DatePicker *picker) { m_controls.append({Kind::DatePicker, picker}); }
+void ControlSet::addReportList(ReportList *list) { m_controls.append({Kind::ReportList, list}); }
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else if (auto *multi = qobject_cast<MultiLineBox *>(box))
+        multi->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->isEditable())
+        combo->setEditText(text);
+}
+
+QString boxText(const QWidget *box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    if (auto *multi = qobject_cast<const MultiLineBox *>(box))
+        return multi->text();
+    if (auto *combo = qobject_cast<const QComboBox *>(box))
+        return combo->currentText();
+    return QString();
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QComboBox;
+
+namespace platform {
+
+class MultiLineBox;
+class DatePicker;
+class ReportList;
+
+// The input controls of one window, in the window's own order. Clearing and
+// enabling a window's inputs touch exactly these controls.
+class ControlSet
+{
+public:
+    enum class Kind { TextBox, MultiLineBox, DropDownList, EditableCombo, DatePicker, ReportList };
+
+    struct Control {
+        Kind kind;
+        QPointer<QWidget> widget;
+    };
+
+    void addTextBox(QLineEdit *box);
+    void addMultiLineBox(MultiLineBox *box);
+    // A combo box: a drop-down list when not editable, else an editable combo.
+    void addComboBox(QComboBox *combo);
+    void addDatePicker(DatePicker *picker);
+    void addReportList(ReportList *list);
+
+    const QList<Control> &controls() const { return m_controls; }
+
+private:
+    QList<Control> m_controls;
+};
+
+// Sets a text box's text, single- or multi-line alike; the change handler runs.
+void setBoxText(QWidget *box, const QString &text);
+QString boxText(const QWidget *box);
+
+} // namespace platform

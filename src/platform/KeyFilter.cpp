@@ -1,0 +1,49 @@
+#include "platform/KeyFilter.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform {
+
+KeyFilter::KeyFilter(KeyFilterFunction filter, QObject *parent)
+    : QObject(parent), m_filter(std::move(filter))
+{
+}
+
+void KeyFilter::install(QWidget *box, KeyFilterFunction filter)
+{
+    box->installEventFilter(new KeyFilter(std::move(filter), box));
+}
+
+bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (text.isEmpty()) {
+        // No character: arrows, Home, End and the like pass. A shortcut such as
+        // paste with no text of its own is still dropped.
+        return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
+    }
+    if (key->modifiers() & Qt::AltModifier)
+        return false; // access keys are not typing
+    for (const QChar ch : text) {
+        if (m_filter(ch.unicode()) == 0)
+            return true; // dropped: the box receives nothing
+    }
+    return false;
+}
+
+} // namespace platform

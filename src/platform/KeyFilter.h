@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// A key filter over character codes: returns the code to pass, or 0 to drop the key.
+using KeyFilterFunction = std::function<int(int)>;
+
+// Applies a key filter to the characters typed into a box. Only typed characters
+// are filtered (navigation, Delete, Tab, Enter and Escape pass); text pasted from
+// the box's own menu or set by the program is not. Control-key combinations that
+// would type or paste are dropped; access keys (Alt with a letter) keep working.
+class KeyFilter : public QObject
+{
+    Q_OBJECT
+public:
+    KeyFilter(KeyFilterFunction filter, QObject *parent);
+
+    // Installs a filter on the box; the box owns it.
+    static void install(QWidget *box, KeyFilterFunction filter);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    KeyFilterFunction m_filter;
+};
+
+} // namespace platform

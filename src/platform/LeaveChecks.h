@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+// Checks that run when the focus is about to leave a control for another control
+// of the same window: a mouse press on the other control, Tab or Backtab, or an
+// access key. A failing check keeps the focus where it is and swallows the press
+// or key, so the other control never acts; a passing check lets the move go on,
+// so it runs before the other control's own action. Exempt targets (the Cancel
+// buttons) never run a check. Closing the window runs none.
+class LeaveChecks : public QObject
+{
+    Q_OBJECT
+public:
+    // The check gets the control the focus is moving to (nullptr for Tab and Backtab)
+    // and returns false to keep the focus.
+    using Check = std::function<bool(QWidget *target)>;
+
+    explicit LeaveChecks(QWidget *window);
+    ~LeaveChecks() override;
+
+    void attach(QWidget *control, Check check);
+    void exempt(QWidget *target);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *controlOf(QWidget *widget) const;
+    QWidget *focusedControl() const;
+    bool isExempt(QWidget *target) const;
+    // Runs the check of the focused control for a move to target; false keeps the focus.
+    bool allowLeave(QWidget *target);
+
+    QPointer<QWidget> m_window;
+    QHash<QWidget *, Check> m_checks;
+    QSet<QWidget *> m_exempt;
+    bool m_running = false;
+};
+
+} // namespace platform

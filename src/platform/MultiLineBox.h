@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace platform {
+
+// A multi-line text box: plain text, both scroll bars, a length limit, and Tab
+// moving on to the next control instead of typing a tab.
+class MultiLineBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineBox(QWidget *parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    // Runs the change handlers, exactly as typing does.
+    void setText(const QString &text);
+
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+
+private:
+    void enforceMaxLength();
+    int m_maxLength = 0; // 0: no limit
+    bool m_trimming = false;
+};
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTreeView>
+
+#include <vector>
+
+namespace platform {
+
+// A light table of texts for the report-style list: one flat vector of cells.
+class ReportListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setHeadings(const QStringList &headings);
+    // Replaces every row at once; cells holds rowCount * columnCount texts, row by row.
+    void setCells(std::vector<QString> &&cells);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    const QString &cell(int row, int column) const;
+
+private:
+    QStringList m_headings;
+    std::vector<QString> m_cells;
+    int m_rows = 0;
+};
+
+// Collects the rows of one fill; every text is trimmed of blanks on the way in.
+class ReportRows
+{
+public:
+    explicit ReportRows(int columns) : m_columns(columns) {}
+    void reserve(int rows) { m_cells.reserve(size_t(rows) * size_t(m_columns)); }
+    // Adds one cell to the row being built; rows are complete every `columns` cells.
+    void add(const QString &text);
+    std::vector<QString> take() { return std::move(m_cells); }
+    int columns() const { return m_columns; }
+
+private:
+    int m_columns;
+    std::vector<QString> m_cells;
+};
+
+// The report-style list: headings, hidden zero-width columns, the first row
+// selected after a fill, and a click signal for a click anywhere in the list.
+class ReportList : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit ReportList(QWidget *parent = nullptr);
+
+    void setHeadings(const QStringList &headings);
+    // Hides a column by giving it no width (its texts are still there).
+    void hideColumn(int column);
+
+    void clear();
+    // Replaces the rows and selects the first one.
+    void setRows(ReportRows &&rows);
+    void setRows(const QList<QStringList> &rows);
+
+    int rowCount() const;
+    int columnCount() const;
+    QString text(int row, int column) const;
+    // The selected row, or -1 when none is selected.
+    int selectedRow() const;
+    void selectRow(int row);
+
+    ReportListModel *listModel() const { return m_model; }
+
+signals:
+    // A click anywhere in the list, on a row or on its empty part.
+    void listClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ReportListModel *m_model;
+    QList<int> m_hidden;
+};
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testing {
+
+// A fresh program folder in a temporary folder, with a new db1.mdb holding the whole
+// schema, the program set to use it, and the shared connection Conn open on it.
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(bool openConn = true);
+    ~ProgramFolder();
+
+    QString path() const { return m_dir.path(); }
+    QString databasePath() const;
+    // A connection of the test's own to the same file, for setting up and checking rows.
+    core::Db &db() { return *m_db; }
+
+    // Adds a login with the given password (hashed as the login tool does).
+    void addLogin(const QString &name, const QString &password);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<core::Db> m_db;
+};
+
+} // namespace testing

@@ -1,0 +1,110 @@
+// vardelon-login NAME [--database FILE]
+// Adds a login to loginmaster, or changes the password of every login of that name.
+// The password is read from the terminal without echo, or as one line from standard input.
+#include "core/Database.h"
+#include "core/Password.h"
+#include "core/Text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: vardelon-login NAME [--database FILE]\n"
+                 "Adds the login NAME to the program's database, or changes its password.\n";
+    return 2;
+}
+
+bool readPassword(const char *prompt, std::string &out)
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        std::cerr << prompt << std::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    const bool ok = bool(std::getline(std::cin, out));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::cerr << "\n";
+    }
+    if (!out.empty() && out.back() == '\r')
+        out.pop_back();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList args = application.arguments().mid(1);
+    QString database = QDir(QCoreApplication::applicationDirPath()).filePath("db1.mdb");
+    QString name;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--database") {
+            if (i + 1 >= args.size())
+                return usage();
+            database = args[++i];
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            usage();
+            return 0;
+        } else if (name.isNull()) {
+            name = args[i];
+        } else {
+            return usage();
+        }
+    }
+    name = core::trimBlanks(name);
+    if (name.isEmpty())
+        return usage();
+
+    std::string password;
+    if (!readPassword("Password: ", password)) {
+        std::cerr << "vardelon-login: no password given\n";
+        return 1;
+    }
+    if (isatty(STDIN_FILENO)) {
+        std::string again;
+        if (!readPassword("Password again: ", again) || again != password) {
+            std::cerr << "vardelon-login: the two passwords differ; nothing was changed\n";
+            return 1;
+        }
+    }
+    if (core::trimBlanks(QString::fromStdString(password)).isEmpty()) {
+        std::cerr << "vardelon-login: the password is empty; nothing was changed\n";
+        return 1;
+    }
+
+    try {
+        core::Db db(database, core::Db::OpenMode::CreateIfMissing);
+        const QString hash = core::hashPassword(QString::fromStdString(password));
+        int changed = 0;
+        db.transaction([&] {
+            changed = db.execute("UPDATE loginmaster SET password = ? WHERE name = ?",
+                                 {hash, name});
+            if (changed == 0)
+                db.execute("INSERT INTO loginmaster (name, password) VALUES (?, ?)", {name, hash});
+        });
+        std::cout << (changed ? "Changed the password of " : "Added the login ")
+                  << name.toStdString() << " in " << QFileInfo(database).absoluteFilePath().toStdString()
+                  << "\n";
+    } catch (const core::DbError &e) {
+        std::cerr << "vardelon-login: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
