@@ -1,0 +1,214 @@
+// The database file: creation, refusal of files that are not ours, reading and writing rows.
+#include "core/Database.h"
+#include "core/Program.h"
+#include "core/Schema.h"
+
+#include <QtTest>
+
+using core::Db;
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void createsEveryTableWithItsColumnsInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        Db db(path, Db::OpenMode::CreateIfMissing);
+        QStringList tables;
+        core::Query list(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (list.next())
+            tables << list.text(0);
+        QCOMPARE(tables.size(), 17);
+        const QMap<QString, QString> expected = {
+            {"Customer", "CustomerId,Name,Address,PinCode,Phone,Mobile"},
+            {"Supplier", "SupplierId,Name,Address,PinCode,Phone,Mobile"},
+            {"RawMaterial", "IngredientNo,Name"},
+            {"MenuCategory", "CategoryId,Category"},
+            {"Menu", "MenuItemNo,ItemName,Price,CategoryId"},
+            {"Worker_Type", "WorkerTypeId,WorkerType,PayPerDay"},
+            {"Worker", "WorkerId,Name,Address,Phone,Mobile,WorkerTypeId,DateOfJoin"},
+            {"WorkerSalary", "SalaryId,WorkerId,PayMonth,PayYear,WorkingDays,TotalPay"},
+            {"CustOrder", "OrderNo,CustomerId,DeliveryAddress,CostPerPlate,MinPeople,MaxPeople,"
+                          "OrderDate,DeliveryDate,InvoiceDone"},
+            {"CustOrderChild", "OrderNo,MenuItemNo"},
+            {"CustInvoice", "InvoiceNo,OrderNo,CustomerId,DeliveryAddress,InvoiceDate,"
+                            "DeliveryDate,CostPerPlate,MinPeople,MaxPeople,MinCost,MaxCost"},
+            {"CustInvOrdChild", "InvoiceNo,MenuItemNo"},
+            {"SupplierOrder", "SuppOrderNo,SupplierId,OrderDate,EstimatedAmount,InvoiceDone"},
+            {"SupplierOrderChild", "SuppOrderNo,Quantity,RatePerKg,IngredientNo"},
+            {"SuppInvoice", "InvoiceNo,SuppOrderNo,SupplierId,InvoiceDate,EstimatedAmount"},
+            {"SuppInvOrdChild", "InvoiceNo,Quantity,RatePerKg,IngredientNo"},
+            {"loginmaster", "name,password"},
+        };
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            core::Query info(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid", {it.key()});
+            QStringList columns;
+            while (info.next())
+                columns << info.text(0);
+            QCOMPARE(columns.join(','), it.value());
+        }
+        // A new order is not invoiced.
+        db.execute("INSERT INTO CustOrder (OrderNo) VALUES (1)");
+        core::Query order(db, "SELECT InvoiceDone FROM CustOrder");
+        QVERIFY(order.next());
+        QCOMPARE(order.text("invoicedone"), QStringLiteral("0"));
+    }
+
+    void secondOpenKeepsData()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        {
+            Db db(path, Db::OpenMode::CreateIfMissing);
+            db.insertRow("Supplier", {{"SupplierId", 1}, {"Name", " Ravi "}});
+        }
+        Db again(path, Db::OpenMode::CreateIfMissing);
+        Db other(path, Db::OpenMode::ExistingOnly);
+        core::Query q(other, "SELECT Name FROM Supplier");
+        QVERIFY(q.next());
+        QCOMPARE(q.text("NAME"), QStringLiteral(" Ravi "));
+    }
+
+    void zeroByteFileIsCreatedAnew()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        writeFile(path, QByteArray());
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseRefused, Db(path, Db::OpenMode::ExistingOnly));
+        Db db(path, Db::OpenMode::CreateIfMissing);
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    void missingFileNotCreatedByLaterConnections()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseRefused, Db(path, Db::OpenMode::ExistingOnly));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void refusesFilesThatAreNotOurs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        QByteArray jet(2048, '\0');
+        jet.replace(4, 15, "Standard Jet DB");
+        QTest::newRow("Jet file") << jet << "Microsoft Access (Jet)";
+        QTest::newRow("text file") << QByteArray("name,phone\nRavi,123\n") << "not an SQLite 3";
+        QTest::newRow("SQLite without tables") << QByteArray() << "has no table Customer";
+        QTest::newRow("SQLite lacking a column") << QByteArray("drop-column") << "has no column";
+    }
+    void refusesFilesThatAreNotOurs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        if (bytes == "drop-column") {
+            { Db made(path, Db::OpenMode::CreateIfMissing); }
+            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+            other.exec("ALTER TABLE Menu DROP COLUMN Price");
+        } else if (bytes.isEmpty()) {
+            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            other.exec("CREATE TABLE Notes (x TEXT); INSERT INTO Notes VALUES ('keep me')");
+        } else {
+            writeFile(path, bytes);
+        }
+        const QByteArray before = readAll(path);
+        for (auto mode : {Db::OpenMode::CreateIfMissing, Db::OpenMode::ExistingOnly}) {
+            try {
+                Db db(path, mode);
+                QFAIL("the file was accepted");
+            } catch (const core::DatabaseRefused &e) {
+                QVERIFY2(e.text().contains(said), qPrintable(e.text()));
+                QVERIFY(e.text().contains(path));
+            }
+        }
+        QCOMPARE(readAll(path), before);
+    }
+
+    void readsValuesAsText()
+    {
+        QTemporaryDir dir;
+        Db db(dir.filePath("db1.mdb"), Db::OpenMode::CreateIfMissing);
+        db.insertRow("CustOrder", {{"OrderNo", 3},
+                                   {"CostPerPlate", 250.0},
+                                   {"MinPeople", 2.5},
+                                   {"OrderDate", QDateTime(QDate(2008, 2, 1), QTime(9, 30))}});
+        core::Query q(db, "SELECT * FROM CustOrder WHERE OrderNo = ?", {3});
+        QVERIFY(q.next());
+        QCOMPARE(q.text("CostPerPlate"), QStringLiteral("250"));
+        QCOMPARE(q.text("MinPeople"), QStringLiteral("2.5"));
+        QCOMPARE(q.text("MaxPeople"), QString()); // missing value
+        QCOMPARE(q.text("orderdate"), QStringLiteral("2008-02-01 09:30:00"));
+        QCOMPARE(q.date("OrderDate"), QDateTime(QDate(2008, 2, 1), QTime(9, 30)));
+        QVERIFY_THROWS_EXCEPTION(core::DbError, q.text("NoSuchColumn"));
+        QVERIFY(!q.next());
+    }
+
+    void failingStatementGivesTheDatabaseText()
+    {
+        QTemporaryDir dir;
+        Db db(dir.filePath("db1.mdb"), Db::OpenMode::CreateIfMissing);
+        try {
+            db.execute("INSERT INTO NoSuchTable VALUES (1)");
+            QFAIL("no error");
+        } catch (const core::DbError &e) {
+            QVERIFY2(e.text().contains("no such table"), qPrintable(e.text()));
+        }
+        // Names that are not plain identifiers never reach a statement.
+        QVERIFY_THROWS_EXCEPTION(core::DbError,
+                                 db.insertRow("Supplier; DROP TABLE Menu", {{"Name", "x"}}));
+    }
+
+    void transactionFailingHalfwayLeavesNoRow()
+    {
+        QTemporaryDir dir;
+        Db db(dir.filePath("db1.mdb"), Db::OpenMode::CreateIfMissing);
+        QVERIFY_THROWS_EXCEPTION(core::DbError, db.transaction([&] {
+            db.insertRow("CustOrder", {{"OrderNo", 1}, {"CustomerId", 1}});
+            db.insertRow("CustOrderChild", {{"OrderNo", 1}, {"MenuItemNo", 5}});
+            db.insertRow("CustOrder", {{"OrderNo", 1}}); // duplicate key fails
+        }));
+        core::Query orders(db, "SELECT (SELECT count(*) FROM CustOrder) + "
+                               "(SELECT count(*) FROM CustOrderChild)");
+        QVERIFY(orders.next());
+        QCOMPARE(orders.text(0), QStringLiteral("0"));
+
+        db.transaction([&] {
+            db.insertRow("CustOrder", {{"OrderNo", 1}});
+            db.insertRow("CustOrderChild", {{"OrderNo", 1}, {"MenuItemNo", 5}});
+        });
+        QCOMPARE(db.updateByKey("CustOrder", "OrderNo", 1, {{"CustomerId", 9}}), 1);
+        QCOMPARE(db.deleteWhere("CustOrderChild", "OrderNo", 1), 1);
+    }
+
+    void textEqualityIgnoresCase()
+    {
+        QTemporaryDir dir;
+        Db db(dir.filePath("db1.mdb"), Db::OpenMode::CreateIfMissing);
+        db.insertRow("WorkerSalary", {{"SalaryId", 1}, {"PayMonth", "March"}});
+        core::Query q(db, "SELECT SalaryId FROM WorKerSalary WHERE PayMonth = ?", {"MARCH"});
+        QVERIFY(q.next());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,89 @@
+// The command-line tool that makes logins: hashes, never the password itself.
+#include "core/Database.h"
+#include "core/Password.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+int runTool(const QStringList &args, const QByteArray &input, QString *errors = nullptr)
+{
+    QProcess tool;
+    tool.start(qEnvironmentVariable("LOGIN_TOOL"), args);
+    if (!tool.waitForStarted())
+        return -1;
+    tool.write(input);
+    tool.closeWriteChannel();
+    tool.waitForFinished(30000);
+    if (errors)
+        *errors = QString::fromUtf8(tool.readAllStandardError());
+    return tool.exitCode();
+}
+} // namespace
+
+class TestLoginTool : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("LOGIN_TOOL").isEmpty())
+            QSKIP("LOGIN_TOOL is not set (run through ctest)");
+    }
+
+    void addsAndChangesLogins()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        QCOMPARE(runTool({" Ulvessa ", "--database", path}, "  Secret Word \n"), 0);
+        QVERIFY(QFile::exists(path)); // made with the schema
+
+        core::Db db(path, core::Db::OpenMode::ExistingOnly);
+        {
+            core::Query q(db, "SELECT name, password FROM loginmaster");
+            QVERIFY(q.next());
+            QCOMPARE(q.text("name"), QStringLiteral("Ulvessa"));
+            const QString stored = q.text("password");
+            QVERIFY(!stored.contains("Secret", Qt::CaseInsensitive));
+            QVERIFY(stored.startsWith("$argon2id$"));
+            QVERIFY(core::verifyPassword("secret word", stored));
+            QVERIFY(core::verifyPassword("  SECRET WORD ", stored));
+            QVERIFY(!core::verifyPassword("secret", stored));
+            QVERIFY(!q.next());
+        }
+        // The same name (letter case ignored) changes the password and adds no row.
+        QCOMPARE(runTool({"ULVESSA", "--database", path}, "other\n"), 0);
+        core::Query q(db, "SELECT count(*) AS n, max(password) AS p FROM loginmaster");
+        QVERIFY(q.next());
+        QCOMPARE(q.text("n"), QStringLiteral("1"));
+        QVERIFY(core::verifyPassword("Other", q.text("p")));
+    }
+
+    void refusesWhatItCannotUse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just some notes\n");
+        text.close();
+        QString errors;
+        QVERIFY(runTool({"anna", "--database", path}, "pw\n", &errors) != 0);
+        QVERIFY2(errors.contains("not an SQLite 3 database"), qPrintable(errors));
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("just some notes\n"));
+
+        QVERIFY(runTool({"--database", dir.filePath("new.mdb")}, "pw\n") != 0); // no name
+        QVERIFY(runTool({"anna", "--database", dir.filePath("new.mdb")}, "   \n") != 0);
+    }
+
+    void plainPasswordNeverMatchesAsHash()
+    {
+        QVERIFY(!core::verifyPassword("secret", "secret"));
+        QVERIFY(!core::verifyPassword("", ""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoginTool)
+#include "tst_logintool.moc"
