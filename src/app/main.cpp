@@ -1,7 +1,6 @@
 #include "app/wiring/Wiring.h"
-#include "core/Database.h"
 #include "core/Program.h"
-#include "platform/MessageBox.h"
+#include "core/frmSplash.h"
 
 #include <QApplication>
 
@@ -9,18 +8,14 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("vardelon"));
+    // The program ends when its last window closes (the main window's child windows
+    // close with it; the windows of their own may stay open after it).
+    application.setQuitOnLastWindowClosed(true);
     core::initProgram(QCoreApplication::applicationDirPath());
     app::installFontSubstitutions();
     app::registerAllWindows();
 
-    // The first connection of the run creates a missing database file.
-    try {
-        core::Db db(core::databasePath(), core::Db::OpenMode::CreateIfMissing);
-    } catch (const core::DbError &e) {
-        platform::msgBox(e.text(), platform::MsgButtons::Ok, platform::MsgIcon::Critical);
-        return 1;
-    }
-    platform::msgBox(QStringLiteral("The database %1 is open.").arg(core::databasePath()),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Information);
-    return 0;
+    // Nothing runs before the splash; the login window opens the database.
+    (new core::frmSplash)->show();
+    return application.exec();
 }

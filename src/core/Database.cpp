@@ -151,7 +151,9 @@ Db::Db(const QString &path, OpenMode mode) : m_path(path)
     if (!missing)
         checkHeader(path);
     try {
-        const int flags = SQLite::OPEN_READWRITE | (missing ? SQLite::OPEN_CREATE : 0);
+        // Each connection is used by one thread only, so SQLite need not lock it per call.
+        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX |
+                          (missing ? SQLite::OPEN_CREATE : 0);
         m_db = std::make_unique<SQLite::Database>(path.toStdString(), flags, 5000);
         if (!missing)
             checkSchema(*m_db, path);
@@ -264,6 +266,11 @@ bool Query::next()
 }
 
 int Query::columnCount() const { return m_statement->getColumnCount(); }
+
+QString Query::columnName(int column) const
+{
+    return QString::fromUtf8(m_statement->getColumnName(column));
+}
 
 int Query::columnIndex(const QString &name) const
 {

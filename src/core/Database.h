@@ -81,6 +81,8 @@ public:
     bool next();
 
     int columnCount() const;
+    // The name of a column as the statement gives it.
+    QString columnName(int column) const;
     // The index of a column by name, letter case ignored; -1 when there is none.
     int columnIndex(const QString &name) const;
 

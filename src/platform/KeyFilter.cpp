@@ -40,7 +40,12 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (key->modifiers() & Qt::AltModifier)
         return false; // access keys are not typing
     for (const QChar ch : text) {
-        if (m_filter(ch.unicode()) == 0)
+        int code = ch.unicode();
+        // With Control held a letter is its control code (Ctrl+V is 22), as on the
+        // platforms that give that code as the key's text.
+        if ((key->modifiers() & Qt::ControlModifier) && code < 128 && ch.isLetter())
+            code &= 0x1f;
+        if (m_filter(code) == 0)
             return true; // dropped: the box receives nothing
     }
     return false;

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace platform {
@@ -24,7 +26,11 @@ void LeaveChecks::attach(QWidget *control, Check check)
     connect(control, &QObject::destroyed, this, [this, control] { m_checks.remove(control); });
 }
 
-void LeaveChecks::exempt(QWidget *target) { m_exempt.insert(target); }
+void LeaveChecks::exempt(QWidget *target)
+{
+    m_exempt.insert(target);
+    connect(target, &QObject::destroyed, this, [this, target] { m_exempt.remove(target); });
+}
 
 QWidget *LeaveChecks::controlOf(QWidget *widget) const
 {
@@ -38,7 +44,7 @@ QWidget *LeaveChecks::controlOf(QWidget *widget) const
 QWidget *LeaveChecks::focusedControl() const
 {
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || !m_window || focus->window() != m_window->window())
+    if (!focus || !m_window || !m_window->isAncestorOf(focus))
         return nullptr;
     return controlOf(focus);
 }
@@ -51,59 +57,128 @@ bool LeaveChecks::isExempt(QWidget *target) const
     return false;
 }
 
-bool LeaveChecks::allowLeave(QWidget *target)
+QWidget *LeaveChecks::tabTarget(QWidget *from, bool forward) const
 {
-    if (m_running)
-        return true;
-    QWidget *control = focusedControl();
-    if (!control)
+    // The control Tab (or Backtab) moves to: the next one in the focus chain that takes
+    // the focus by Tab, outside the control being left.
+    QWidget *control = controlOf(from);
+    QWidget *w = from;
+    for (int steps = 0; steps < 10000; ++steps) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if (!m_window->isAncestorOf(w) || (control && (w == control || control->isAncestorOf(w))))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_window))
+            return w;
+    }
+    return nullptr;
+}
+
+bool LeaveChecks::allowLeave(QWidget *control, QWidget *target)
+{
+    if (m_running || !control)
         return true;
     if (target && (target == control || control->isAncestorOf(target)))
         return true;
     if (target && isExempt(target))
         return true;
     m_running = true;
+    const QPointer<QWidget> guard(control);
+    const QPointer<QWidget> before = QApplication::focusWidget();
     const bool ok = m_checks.value(control)(target);
     m_running = false;
-    if (!ok && control->isEnabled())
-        control->setFocus(Qt::OtherFocusReason);
+    // The focus goes back to the control, unless the check itself moved it to another
+    // control of the window.
+    if (!ok && guard && guard->isEnabled()) {
+        QWidget *focus = QApplication::focusWidget();
+        const bool movedByCheck =
+            focus && focus != before && m_window && m_window->isAncestorOf(focus);
+        if (!movedByCheck)
+            guard->setFocus(Qt::OtherFocusReason);
+    }
     return ok;
+}
+
+bool LeaveChecks::filterMousePress(QWidget *widget)
+{
+    const QPointer<QWidget> left = m_pressLeft;
+    const QPointer<QWidget> to = m_pressTo;
+    m_pressLeft = nullptr;
+    m_pressTo = nullptr;
+    if (!m_window || !m_window->isAncestorOf(widget))
+        return false;
+    // Only a press on a control that would take the focus or act moves the focus.
+    QWidget *target = widget;
+    while (target && target != m_window && !(target->focusPolicy() & Qt::ClickFocus) &&
+           !qobject_cast<QAbstractButton *>(target))
+        target = target->parentWidget();
+    if (!target || target == m_window || !target->isEnabled())
+        return false;
+    // When the press has already given the focus to its control, the check is the one
+    // of the control the focus came from.
+    QWidget *control = nullptr;
+    if (left && to && (to == target || target->isAncestorOf(to) || to->isAncestorOf(target)))
+        control = left;
+    else
+        control = focusedControl();
+    return !allowLeave(control, target);
 }
 
 bool LeaveChecks::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::KeyPress && type != QEvent::Shortcut)
+        type != QEvent::KeyPress && type != QEvent::Shortcut && type != QEvent::FocusOut)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !m_window || widget->window() != m_window->window() ||
-        !m_window->isAncestorOf(widget))
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        return widget ? filterMousePress(widget) : false;
+    if (!widget || !m_window || !m_window->isAncestorOf(widget))
         return false;
 
     switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // Only a press on a control that would take the focus or act moves the focus.
-        QWidget *target = widget;
-        while (target && target != m_window && !(target->focusPolicy() & Qt::ClickFocus) &&
-               !qobject_cast<QAbstractButton *>(target))
-            target = target->parentWidget();
-        if (!target || target == m_window || !target->isEnabled())
-            return false;
-        return !allowLeave(target);
+    case QEvent::FocusOut: {
+        // Only noted, never checked: the press that moved the focus runs the check.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && !m_running) {
+            if (QWidget *control = controlOf(widget)) {
+                QWidget *now = QApplication::focusWidget();
+                if (now && m_window->isAncestorOf(now) && !control->isAncestorOf(now)) {
+                    m_pressLeft = control;
+                    m_pressTo = now;
+                }
+            }
+        }
+        return false;
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             return false;
-        if (controlOf(widget) == nullptr)
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        return !allowLeave(nullptr);
+        QWidget *control = controlOf(widget);
+        if (!control)
+            return false;
+        const bool forward =
+            key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        return !allowLeave(control, tabTarget(widget, forward));
     }
-    case QEvent::Shortcut:
-        // An access key: the button it belongs to clicks a moment later.
-        return !allowLeave(widget);
+    case QEvent::Shortcut: {
+        // An access key: the button it belongs to clicks a moment later; a label's
+        // access key moves the focus to its buddy.
+        QWidget *target = widget;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            target = label->buddy();
+        QWidget *control = focusedControl();
+        if (!allowLeave(control, target))
+            return true;
+        // The focus leaves the checked control for the button, as the move implies.
+        if (control && qobject_cast<QAbstractButton *>(target) &&
+            target->focusPolicy() != Qt::NoFocus && !control->isAncestorOf(target))
+            target->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
     default:
         return false;
     }

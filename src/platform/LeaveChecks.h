@@ -15,13 +15,15 @@ namespace platform {
 // access key. A failing check keeps the focus where it is and swallows the press
 // or key, so the other control never acts; a passing check lets the move go on,
 // so it runs before the other control's own action. Exempt targets (the Cancel
-// buttons) never run a check. Closing the window runs none.
+// buttons) never run a check. Closing the window, or moving the focus from the
+// program, runs none.
 class LeaveChecks : public QObject
 {
     Q_OBJECT
 public:
-    // The check gets the control the focus is moving to (nullptr for Tab and Backtab)
-    // and returns false to keep the focus.
+    // The check gets the control the focus is moving to (for Tab and Backtab the next
+    // control in the tab order, nullptr when there is none) and returns false to keep
+    // the focus.
     using Check = std::function<bool(QWidget *target)>;
 
     explicit LeaveChecks(QWidget *window);
@@ -34,16 +36,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool filterMousePress(QWidget *widget);
     QWidget *controlOf(QWidget *widget) const;
     QWidget *focusedControl() const;
     bool isExempt(QWidget *target) const;
-    // Runs the check of the focused control for a move to target; false keeps the focus.
-    bool allowLeave(QWidget *target);
+    QWidget *tabTarget(QWidget *from, bool forward) const;
+    // Runs the check of control for a move to target; false keeps the focus in control.
+    bool allowLeave(QWidget *control, QWidget *target);
 
     QPointer<QWidget> m_window;
     QHash<QWidget *, Check> m_checks;
     QSet<QWidget *> m_exempt;
     bool m_running = false;
+    // A mouse press gives the focus to the pressed control before the press itself is
+    // delivered; the control it came from is kept here until the press arrives.
+    QPointer<QWidget> m_pressLeft;
+    QPointer<QWidget> m_pressTo;
 };
 
 } // namespace platform

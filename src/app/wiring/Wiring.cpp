@@ -1,6 +1,8 @@
 #include "app/wiring/Wiring.h"
 
 #include "core/WindowRegistry.h"
+#include "core/frmAbout.h"
+#include "masters/FrmSupplier.h"
 
 #include <QFont>
 
@@ -13,6 +15,10 @@ void registerAllWindows()
     // Each window registers here as it is built:
     // WindowRegistry::registerWindow("FrmSupplier", WindowRegistry::Placement::Child,
     //                                [] { return new masters::FrmSupplier; });
+    WindowRegistry::registerWindow("frmAbout", WindowRegistry::Placement::TopLevel,
+                                   [] { return new core::frmAbout; });
+    WindowRegistry::registerWindow("FrmSupplier", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmSupplier; });
 }
 
 void installFontSubstitutions()

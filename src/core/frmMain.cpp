@@ -1,0 +1,210 @@
+#include "core/frmMain.h"
+#include "ui_frmMain.h"
+
+#include "core/Module1.h"
+#include "core/WindowRegistry.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramEnd.h"
+#include "platform/ProgramStarter.h"
+#include "platform/WindowTracker.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace core {
+
+namespace {
+
+// Each menu command and the window it opens; unload closes every other window first.
+struct Command {
+    const char *action;
+    const char *window;
+    bool unload;
+};
+constexpr Command kCommands[] = {
+    {"MnuCustomer", "FrmCustomer", true},
+    {"MnuSupplier", "FrmSupplier", true},
+    {"MnuWorkerDetails", "FrmWorkerDetails", true},
+    {"MnuWorkerType", "FrmWorkType", true},
+    {"MnuRawMaterial", "FrmRawMaterialDet", true},
+    {"MnuMenuCategory", "FrmMenuCatgory", true},
+    {"MnuMenu", "FrmMenu", true},
+    {"MnuCustOrder", "FrmCustOrder", true},
+    {"MnuCustInvoice", "FrmCustIn", true},
+    {"MnuSuppOrder", "FrmSuppOrder", true},
+    {"MnuSalary", "FrmWorkerSalary", true},
+    {"MnuSuppInvoice", "FrmSuppInv", true},
+    {"MnuSearch", "FrmSearch", true},
+    {"MnuCustInvRpt", "FrmCustInvReport", true},
+    {"MnuOrderReports", "FrmCustOrdReport", true},
+    {"MnuWrkSalRpt", "FrmWorkerSalaryRpt", true},
+    {"MnuOrderReport", "FrmMnthOrdReport", true},
+    {"MnuMonSuppOrder", "FrmMonSuppOrd", true},
+    {"MnuSuppOrdReport", "SuppOrdReport", false},
+    {"MnuSuppInvReport", "FrmSuppInvReport", false},
+    {"MnuAboutUs", "frmAbout", true},
+};
+
+const QColor kBackColour(224, 224, 224);
+
+// Calculators of the common desktops, in the order they are looked for.
+const QStringList kCalculators = {
+    QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+    QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+    QStringLiteral("qalculate-gtk"),    QStringLiteral("qalculate-qt"),
+    QStringLiteral("xcalc"),
+};
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()),
+      m_picture(QStringLiteral(":/background.png"))
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    platform::WindowTracker::track(this);
+
+    ui->MDIClient->viewport()->installEventFilter(this);
+    paintBackground();
+
+    WindowRegistry::setChildHost([this](QWidget *window) { placeChild(window); });
+    wireMenu();
+}
+
+frmMain::~frmMain() { WindowRegistry::setChildHost({}); }
+
+frmMain *frmMain::open()
+{
+    try {
+        OpenConnection();
+    } catch (const DbError &e) {
+        platform::msgBox(e.text(), platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+        platform::endProgram(1);
+        return nullptr;
+    }
+    auto *window = new frmMain;
+    // Centred on the screen when restored.
+    if (QScreen *screen = window->screen()) {
+        QRect frame = window->geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->setGeometry(frame);
+    }
+    window->showMaximized();
+    return window;
+}
+
+void frmMain::wireMenu()
+{
+    for (const Command &command : kCommands) {
+        auto *action = findChild<QAction *>(QLatin1String(command.action));
+        Q_ASSERT(action);
+        const QString name = QLatin1String(command.window);
+        const bool unload = command.unload;
+        action->setProperty("windowName", name);
+        // A command whose window is not part of the program stays disabled.
+        action->setEnabled(WindowRegistry::isRegistered(name));
+        connect(action, &QAction::triggered, this, [this, name, unload] { openWindow(name, unload); });
+    }
+    connect(ui->MnuCalculator, &QAction::triggered, this, &frmMain::ShowCalculator);
+    connect(ui->Mnuexit, &QAction::triggered, this, &frmMain::confirmExit);
+}
+
+void frmMain::openWindow(const QString &name, bool unload)
+{
+    if (unload)
+        UnloadForms();
+    m_lastOpened = WindowRegistry::show(name);
+}
+
+void frmMain::placeChild(QWidget *window)
+{
+    QMdiSubWindow *frame = ui->MDIClient->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(window->windowIcon());
+    // A window of fixed size keeps it; every other child window opens maximised.
+    const bool fixedSize = window->minimumSize() == window->maximumSize();
+    if (fixedSize) {
+        frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        frame->show();
+    } else {
+        frame->showMaximized();
+    }
+    window->setFocus();
+}
+
+QWidget *frmMain::lastOpened() const { return m_lastOpened; }
+
+QAction *frmMain::menuAction(const QStringList &captionPath) const
+{
+    QList<QAction *> actions = menuBar()->actions();
+    QAction *found = nullptr;
+    for (const QString &caption : captionPath) {
+        found = nullptr;
+        for (QAction *action : actions)
+            if (!action->isSeparator() && action->text() == caption) {
+                found = action;
+                break;
+            }
+        if (!found)
+            return nullptr;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction *>();
+    }
+    return found;
+}
+
+void frmMain::ShowSuppInvoice() { ui->MnuSuppInvoice->trigger(); }
+void frmMain::ShowSearch() { ui->MnuSearch->trigger(); }
+void frmMain::ShowSuppOrdReport() { ui->MnuSuppOrdReport->trigger(); }
+void frmMain::ShowSuppInvReport() { ui->MnuSuppInvReport->trigger(); }
+
+void frmMain::ShowCalculator()
+{
+    const QString calculator = platform::findProgram(kCalculators);
+    if (calculator.isEmpty()) {
+        platform::msgBox(QStringLiteral("No calculator program was found on this computer. "
+                                        "Install one (for example gnome-calculator or "
+                                        "galculator) to use this command."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return;
+    }
+    if (!platform::startProgram(calculator))
+        platform::msgBox(QStringLiteral("The calculator %1 could not be started.").arg(calculator),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
+void frmMain::confirmExit()
+{
+    if (platform::msgBox(QStringLiteral("Do you want to exit"), platform::MsgButtons::YesNo,
+                         platform::MsgIcon::None) == platform::MsgAnswer::Yes)
+        platform::endProgram(0);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->MDIClient->viewport() && event->type() == QEvent::Resize)
+        paintBackground();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::paintBackground()
+{
+    // The picture in the middle of the client area on the light grey of the window.
+    const QSize area = ui->MDIClient->viewport()->size().expandedTo(QSize(1, 1));
+    QPixmap canvas(area);
+    canvas.fill(kBackColour);
+    if (!m_picture.isNull()) {
+        QPainter painter(&canvas);
+        const QPoint topLeft((area.width() - m_picture.width()) / 2,
+                             (area.height() - m_picture.height()) / 2);
+        painter.drawPixmap(topLeft, m_picture);
+    }
+    ui->MDIClient->setBackground(canvas);
+}
+
+} // namespace core

@@ -1,0 +1,39 @@
+#include "reports/engine/RowSet.h"
+
+#include "core/Database.h"
+
+namespace reports {
+
+RowSet RowSet::read(core::Query &query)
+{
+    const int count = query.columnCount();
+    QStringList columns;
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns << query.columnName(i);
+    RowSet set(columns);
+    while (query.next()) {
+        QStringList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row << query.text(i);
+        set.append(row);
+    }
+    return set;
+}
+
+int RowSet::columnIndex(const QString &name) const
+{
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QString RowSet::value(qsizetype row, const QString &column) const
+{
+    const int index = columnIndex(column);
+    return index < 0 ? QString() : m_rows.at(row).value(index);
+}
+
+} // namespace reports

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+class Query;
+}
+
+namespace reports {
+
+// Rows of a report command as plain texts: numbers in their plain form, a missing
+// value as "", dates in their stored form.
+class RowSet
+{
+public:
+    RowSet() = default;
+    explicit RowSet(const QStringList &columns) : m_columns(columns) {}
+
+    // Reads every remaining row of a query, every column as text.
+    static RowSet read(core::Query &query);
+
+    const QStringList &columns() const { return m_columns; }
+    // The index of a column by name, letter case ignored; -1 when there is none.
+    int columnIndex(const QString &name) const;
+
+    qsizetype size() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    const QStringList &row(qsizetype index) const { return m_rows.at(index); }
+    // The value of a column in a row; "" when the result has no such column.
+    QString value(qsizetype row, const QString &column) const;
+
+    void append(const QStringList &row) { m_rows.append(row); }
+    void reserve(qsizetype rows) { m_rows.reserve(rows); }
+
+private:
+    QStringList m_columns;
+    QList<QStringList> m_rows;
+};
+
+// What a report command gives its layout: its rows, and for a command with a child
+// command the child rows of each of those rows (children[i] belongs to rows.row(i)).
+struct ReportData {
+    RowSet rows;
+    bool hasChildren = false;
+    QList<RowSet> children;
+};
+
+} // namespace reports

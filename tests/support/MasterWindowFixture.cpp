@@ -1,0 +1,99 @@
+#include "support/MasterWindowFixture.h"
+
+#include "app/wiring/Wiring.h"
+#include "core/frmMain.h"
+#include "platform/ControlSet.h"
+#include "platform/ReportList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace testing {
+
+MasterWindowFixture::Registration::Registration() { app::registerAllWindows(); }
+
+MasterWindowFixture::MasterWindowFixture() = default;
+
+MasterWindowFixture::~MasterWindowFixture() = default;
+
+QWidget *MasterWindowFixture::open(const QStringList &menuPath)
+{
+    if (!main.window() || !QTest::qWaitForWindowActive(main.window()))
+        return nullptr;
+    m_window = main.trigger(menuPath);
+    QApplication::processEvents();
+    return m_window;
+}
+
+QString MasterWindowFixture::text(const QString &box) const
+{
+    return platform::boxText(control(box));
+}
+
+void MasterWindowFixture::click(const QString &name)
+{
+    QWidget *widget = control(name);
+    if (!widget)
+        return;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QApplication::processEvents();
+}
+
+void MasterWindowFixture::type(const QString &box, const QString &text)
+{
+    QWidget *widget = control(box);
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : widget, text);
+}
+
+void MasterWindowFixture::setText(const QString &box, const QString &text)
+{
+    platform::setBoxText(control(box), text);
+}
+
+void MasterWindowFixture::tab()
+{
+    if (QWidget *focus = QApplication::focusWidget())
+        QTest::keyClick(focus, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+void MasterWindowFixture::clickRow(const QString &list, int row)
+{
+    auto *view = control<platform::ReportList>(list);
+    if (!view)
+        return;
+    QPoint at(view->viewport()->width() / 2, view->viewport()->height() - 2);
+    if (row >= 0)
+        at = view->visualRect(view->listModel()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+QList<QStringList> MasterWindowFixture::rows(const QString &list) const
+{
+    QList<QStringList> result;
+    auto *view = control<platform::ReportList>(list);
+    if (!view)
+        return result;
+    for (int r = 0; r < view->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < view->columnCount(); ++c)
+            row << view->text(r, c);
+        result << row;
+    }
+    return result;
+}
+
+QString MasterWindowFixture::focused() const
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return QString();
+}
+
+} // namespace testing

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/MainWindowDriver.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedResponder.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace platform {
+class ReportList;
+}
+
+namespace testing {
+
+// A master window opened through the main window's menu against a fresh database,
+// with message boxes answered by a script. Seed rows through folder.db() before open().
+class MasterWindowFixture
+{
+public:
+    MasterWindowFixture();
+    ~MasterWindowFixture();
+
+    // Chooses the menu command and waits until the main window is active; the window
+    // opened, or nullptr.
+    QWidget *open(const QStringList &menuPath);
+    QWidget *window() const { return m_window; }
+
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        return m_window ? m_window->findChild<T *>(name) : nullptr;
+    }
+    QString text(const QString &box) const;
+
+    // A mouse click on a button or box (the press runs the leave checks, as the user's does).
+    void click(const QString &name);
+    // Puts the focus in a box and types the text, key by key.
+    void type(const QString &box, const QString &text);
+    // A program-set text, as a pick or a hand-back would give it (runs no key filter).
+    void setText(const QString &box, const QString &text);
+    // Presses Tab in the box that has the focus.
+    void tab();
+    // A click on a row of the named list (or on its empty part when row is -1).
+    void clickRow(const QString &list, int row);
+    // The list's texts, row by row.
+    QList<QStringList> rows(const QString &list) const;
+    // The object name of the focused control (its box when an inner editor has it).
+    QString focused() const;
+
+private:
+    // Every window is registered before the main window builds its menu.
+    struct Registration {
+        Registration();
+    } m_registration;
+
+public:
+    ProgramFolder folder;
+    ScriptedResponder responder;
+    MainWindowDriver main;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace testing
