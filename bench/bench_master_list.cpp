@@ -17,12 +17,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kRows = 32767;
-constexpr int kRuns = 15;
+constexpr int kRuns = 21;
 // The supplier window's own list statement.
 const char *const kStatement = "Select * from Supplier order by SupplierId";
 
@@ -72,13 +73,12 @@ void bareRead(sqlite3 *db)
 void BM_BareSqliteRead(benchmark::State &state)
 {
     sqlite3 *db = core::Conn().handle().getHandle();
-    bareRead(db); // warm-up
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         bareRead(db);
-        g_bareTimes.push_back(std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count());
+        g_bareTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
 }
 
@@ -86,15 +86,13 @@ void BM_BareSqliteRead(benchmark::State &state)
 void BM_FillSupplierList(benchmark::State &state)
 {
     auto *list = g_window->findChild<platform::ReportList *>(QStringLiteral("LstSupplierDetails"));
-    g_window->fillList(); // warm-up
-    QApplication::processEvents();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         g_window->fillList();
         QApplication::processEvents();
-        g_fillTimes.push_back(std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count());
+        g_fillTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         if (list->rowCount() != kRows || list->selectedRow() != 0)
             state.SkipWithError("the list was not filled");
     }
@@ -121,15 +119,28 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     g_window = window;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("BareSqliteRead/32767", BM_BareSqliteRead)
-        ->Iterations(kRuns)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("FillSupplierList/32767", BM_FillSupplierList)
-        ->Iterations(kRuns)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    // Warm-up: the rows in the page cache, the window's first fill done.
+    bareRead(core::Conn().handle().getHandle());
+    window->fillList();
+    QApplication::processEvents();
+
+    // The runs of the two benchmarks are interleaved, so that a change of the machine's
+    // load meanwhile weighs on both alike; flags given on the command line still count.
+    std::vector<char *> args{argv[0],
+                             const_cast<char *>("--benchmark_enable_random_interleaving=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    using Run = void (*)(benchmark::State &);
+    const std::pair<const char *, Run> runs[] = {{"BareSqliteRead/32767", BM_BareSqliteRead},
+                                                 {"FillSupplierList/32767", BM_FillSupplierList}};
+    for (const auto &[name, run] : runs)
+        benchmark::RegisterBenchmark(name, run)
+            ->Iterations(1)
+            ->Repetitions(kRuns)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

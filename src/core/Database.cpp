@@ -2,6 +2,7 @@
 
 #include "core/Schema.h"
 #include "core/Text.h"
+#include "platform/ReportList.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -12,6 +13,9 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
+
+#include <charconv>
+#include <type_traits>
 
 namespace core {
 
@@ -105,15 +109,19 @@ QString quotedName(const QString &name)
     return QLatin1Char('"') + bare + QLatin1Char('"');
 }
 
-void bindValue(SQLite::Statement &statement, int position, const QVariant &value)
+namespace {
+// The one place that decides how a value is bound: null, whole number, number or text
+// (dates in their stored form, yes/no as 1 or 0).
+template <typename Bind>
+void bindAs(const QVariant &value, Bind &&bind)
 {
     if (value.isNull() || !value.isValid()) {
-        statement.bind(position);
+        bind(nullptr);
         return;
     }
     switch (value.typeId()) {
     case QMetaType::Bool:
-        statement.bind(position, value.toBool() ? 1 : 0);
+        bind(int64_t(value.toBool() ? 1 : 0));
         break;
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -121,19 +129,49 @@ void bindValue(SQLite::Statement &statement, int position, const QVariant &value
     case QMetaType::UShort:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        statement.bind(position, static_cast<int64_t>(value.toLongLong()));
+        bind(int64_t(value.toLongLong()));
         break;
     case QMetaType::Double:
     case QMetaType::Float:
-        statement.bind(position, value.toDouble());
+        bind(value.toDouble());
         break;
     case QMetaType::QDateTime:
-        statement.bind(position, storedDate(value.toDateTime()).toStdString());
+        bind(storedDate(value.toDateTime()).toStdString());
         break;
     default:
-        statement.bind(position, value.toString().toStdString());
+        bind(value.toString().toStdString());
         break;
     }
+}
+
+// Binds a value to a prepared statement of the C interface; returns its result code.
+int bindRaw(sqlite3_stmt *statement, int position, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    bindAs(value, [&](const auto &bound) {
+        using T = std::decay_t<decltype(bound)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            rc = sqlite3_bind_null(statement, position);
+        else if constexpr (std::is_same_v<T, int64_t>)
+            rc = sqlite3_bind_int64(statement, position, bound);
+        else if constexpr (std::is_same_v<T, double>)
+            rc = sqlite3_bind_double(statement, position, bound);
+        else
+            rc = sqlite3_bind_text(statement, position, bound.data(), int(bound.size()),
+                                   SQLITE_TRANSIENT);
+    });
+    return rc;
+}
+} // namespace
+
+void bindValue(SQLite::Statement &statement, int position, const QVariant &value)
+{
+    bindAs(value, [&](const auto &bound) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(bound)>, std::nullptr_t>)
+            statement.bind(position);
+        else
+            statement.bind(position, bound);
+    });
 }
 
 Db::Db(const QString &path, OpenMode mode) : m_path(path)
@@ -238,15 +276,19 @@ void Db::transaction(const std::function<void()> &work)
     }
 }
 
+void Query::Finalize::operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+
 Query::Query(Db &db, const char *sql, const QVariantList &params)
+    : m_db(db.handle().getHandle())
 {
-    try {
-        m_statement = std::make_unique<SQLite::Statement>(db.handle(), sql);
-        for (int i = 0; i < params.size(); ++i)
-            bindValue(*m_statement, i + 1, params.at(i));
-    } catch (const SQLite::Exception &e) {
-        rethrow(e);
-    }
+    // The C interface directly: a long list reads every value of every row through here.
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw DbError(sqlite3_errmsg(m_db));
+    m_statement.reset(statement);
+    for (int i = 0; i < params.size(); ++i)
+        if (bindRaw(statement, i + 1, params.at(i)) != SQLITE_OK)
+            throw DbError(sqlite3_errmsg(m_db));
 }
 
 Query::Query(Db &db, const QString &sql, const QVariantList &params)
@@ -258,25 +300,32 @@ Query::~Query() = default;
 
 bool Query::next()
 {
-    try {
-        return m_statement->executeStep();
-    } catch (const SQLite::Exception &e) {
-        rethrow(e);
+    if (m_done)
+        return false;
+    switch (sqlite3_step(m_statement.get())) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        m_done = true;
+        return false;
+    default:
+        m_done = true;
+        throw DbError(sqlite3_errmsg(m_db));
     }
 }
 
-int Query::columnCount() const { return m_statement->getColumnCount(); }
+int Query::columnCount() const { return sqlite3_column_count(m_statement.get()); }
 
 QString Query::columnName(int column) const
 {
-    return QString::fromUtf8(m_statement->getColumnName(column));
+    return QString::fromUtf8(sqlite3_column_name(m_statement.get(), column));
 }
 
 int Query::columnIndex(const QString &name) const
 {
     if (m_columns.isEmpty()) {
         for (int i = 0; i < columnCount(); ++i) {
-            const QString key = QString::fromUtf8(m_statement->getColumnName(i)).toLower();
+            const QString key = columnName(i).toLower();
             if (!m_columns.contains(key))
                 m_columns.insert(key, i);
         }
@@ -294,16 +343,45 @@ int Query::requireIndex(const QString &column) const
 
 QString Query::text(int column) const
 {
-    const SQLite::Column value = m_statement->getColumn(column);
-    switch (value.getType()) {
+    sqlite3_stmt *statement = m_statement.get();
+    switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         return QString();
     case SQLITE_INTEGER:
-        return QString::number(value.getInt64());
+        return QString::number(sqlite3_column_int64(statement, column));
     case SQLITE_FLOAT:
-        return plainNumber(value.getDouble());
-    default:
-        return QString::fromUtf8(static_cast<const char *>(value.getBlob()), value.getBytes());
+        return plainNumber(sqlite3_column_double(statement, column));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
+void Query::addText(platform::ReportRows &rows, int column) const
+{
+    sqlite3_stmt *statement = m_statement.get();
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        rows.addUtf8(nullptr, 0);
+        break;
+    case SQLITE_INTEGER: {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits,
+                                       sqlite3_column_int64(statement, column))
+                             .ptr;
+        rows.addUtf8(digits, end - digits);
+        break;
+    }
+    case SQLITE_FLOAT:
+        rows.add(plainNumber(sqlite3_column_double(statement, column)));
+        break;
+    default: {
+        // The bytes are counted after the text is read, as the C interface asks.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        rows.addUtf8(text, sqlite3_column_bytes(statement, column));
+        break;
+    }
     }
 }
 
@@ -311,15 +389,15 @@ QString Query::text(const QString &column) const { return text(requireIndex(colu
 
 bool Query::isNull(const QString &column) const
 {
-    return m_statement->getColumn(requireIndex(column)).isNull();
+    return sqlite3_column_type(m_statement.get(), requireIndex(column)) == SQLITE_NULL;
 }
 
 double Query::number(const QString &column) const
 {
     const int index = requireIndex(column);
-    const SQLite::Column value = m_statement->getColumn(index);
-    if (value.isInteger() || value.isFloat())
-        return value.getDouble();
+    const int type = sqlite3_column_type(m_statement.get(), index);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        return sqlite3_column_double(m_statement.get(), index);
     return leadingNumber(text(index));
 }
 

@@ -13,6 +13,13 @@
 #include <memory>
 #include <stdexcept>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+class ReportRows;
+}
+
 namespace core {
 
 // A failure of the database; what() is the database's own error text.
@@ -88,6 +95,9 @@ public:
 
     // A value as text: a missing value is "", numbers are their plain decimal text.
     QString text(int column) const;
+    // Adds the same text as the next cell of a report list's rows, without making a
+    // string of its own (the fast path for long lists).
+    void addText(platform::ReportRows &rows, int column) const;
     QString text(const QString &column) const;
     bool isNull(const QString &column) const;
     double number(const QString &column) const;
@@ -97,7 +107,12 @@ public:
 
 private:
     int requireIndex(const QString &column) const;
-    std::unique_ptr<SQLite::Statement> m_statement;
+    struct Finalize {
+        void operator()(sqlite3_stmt *statement) const;
+    };
+    sqlite3 *m_db;
+    std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
+    bool m_done = false;
     mutable QHash<QString, int> m_columns;
 };
 

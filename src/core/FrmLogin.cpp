@@ -9,9 +9,9 @@
 #include "core/frmMain.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
-#include <QScreen>
 
 namespace core {
 
@@ -41,11 +41,7 @@ FrmLogin::FrmLogin(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::F
     connect(ui->Command1, &QPushButton::clicked, this, &FrmLogin::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &FrmLogin::Command2_Click);
 
-    if (QScreen *screen = this->screen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::centreOnScreen(this);
 }
 
 FrmLogin::~FrmLogin() = default;

@@ -4,11 +4,11 @@
 #include "core/Program.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStarter.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QtEndian>
 
 namespace core {
@@ -39,11 +39,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::f
     connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
     ui->cmdOK->setFocus();
 
-    if (QScreen *screen = this->screen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::centreOnScreen(this);
 }
 
 frmAbout::~frmAbout() = default;

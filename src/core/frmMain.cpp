@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ProgramStarter.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
 #include <QEvent>
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 
 namespace core {
 
@@ -90,11 +90,7 @@ frmMain *frmMain::open()
     }
     auto *window = new frmMain;
     // Centred on the screen when restored.
-    if (QScreen *screen = window->screen()) {
-        QRect frame = window->geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->setGeometry(frame);
-    }
+    platform::centreOnScreen(window);
     window->showMaximized();
     return window;
 }
@@ -127,6 +123,8 @@ void frmMain::placeChild(QWidget *window)
     QMdiSubWindow *frame = ui->MDIClient->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
+    // A window that closes itself takes its frame with it, once it is gone.
+    connect(window, &QObject::destroyed, frame, &QWidget::close, Qt::QueuedConnection);
     // A window of fixed size keeps it; every other child window opens maximised.
     const bool fixedSize = window->minimumSize() == window->maximumSize();
     if (fixedSize) {
@@ -135,7 +133,6 @@ void frmMain::placeChild(QWidget *window)
     } else {
         frame->showMaximized();
     }
-    window->setFocus();
 }
 
 QWidget *frmMain::lastOpened() const { return m_lastOpened; }

@@ -2,10 +2,10 @@
 #include "ui_frmSplash.h"
 
 #include "core/FrmLogin.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace core {
 
@@ -20,11 +20,7 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
     platform::WindowTracker::track(this);
     ui->Frame1->installEventFilter(this);
 
-    if (QScreen *screen = this->screen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::centreOnScreen(this);
 
     Timer1.setInterval(7);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);

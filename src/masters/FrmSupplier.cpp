@@ -31,11 +31,7 @@ FrmSupplier::FrmSupplier(QWidget *parent) : MasterWindow(parent), ui(new Ui::Frm
         {QStringLiteral("Mobile No."), QStringLiteral("Mobile"), ui->TxtMobile},
     };
     setup.list = ui->LstSupplierDetails;
-    setup.cmdAdd = ui->cmdAdd;
-    setup.CmdSave = ui->CmdSave;
-    setup.cmdUpdate = ui->cmdUpdate;
-    setup.cmdCancel = ui->cmdCancel;
-    setup.cmdDelete = ui->cmdDelete;
+    setup.takeButtons(*ui);
 
     setup.inputs.addTextBox(ui->TxtSupplierId);
     setup.inputs.addTextBox(ui->TxtName);
@@ -65,16 +61,5 @@ FrmSupplier::FrmSupplier(QWidget *parent) : MasterWindow(parent), ui(new Ui::Frm
 }
 
 FrmSupplier::~FrmSupplier() = default;
-
-core::Fields FrmSupplier::rowFields()
-{
-    return {
-        {QStringLiteral("Name"), typed(ui->TxtName)},
-        {QStringLiteral("Address"), typed(ui->TxtAddress)},
-        {QStringLiteral("PinCode"), typed(ui->TxtPinCode)},
-        {QStringLiteral("Phone"), typed(ui->TxtPhone)},
-        {QStringLiteral("Mobile"), typed(ui->TxtMobile)},
-    };
-}
 
 } // namespace masters

@@ -18,9 +18,6 @@ public:
     explicit FrmSupplier(QWidget *parent = nullptr);
     ~FrmSupplier() override;
 
-protected:
-    core::Fields rowFields() override;
-
 private:
     std::unique_ptr<Ui::FrmSupplier> ui;
 };

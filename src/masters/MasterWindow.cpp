@@ -21,7 +21,8 @@ namespace {
 const QString kAdd = QStringLiteral("ADD");
 const QString kUpdate = QStringLiteral("UPDATE");
 
-const QString kInUse = QStringLiteral("Data exist in the other table! you can't delete this record");
+const QString kInUse =
+    QStringLiteral("Data exist in the other table! you can't delete this record");
 const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this record?");
 const QString kDeleteTitle = QStringLiteral("Vardelon Catrering service");
 const QString kNothingToDelete = QStringLiteral("No records to delete");
@@ -70,10 +71,47 @@ QString MasterWindow::keyText() const
     return m_setup.keyBox ? m_setup.keyBox->text() : QString();
 }
 
+core::Fields MasterWindow::rowFields()
+{
+    core::Fields fields;
+    for (const ListColumn &column : m_setup.listColumns)
+        if (column.target && column.target != m_setup.keyBox)
+            fields.append({column.column, typed(column.target)});
+    return fields;
+}
+
 QString MasterWindow::typed(const QWidget *box)
 {
     const QString text = platform::boxText(box);
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+QVariant MasterWindow::storedNumber(const QString &text)
+{
+    return keyValue(text);
+}
+
+void MasterWindow::fillNames(QComboBox *list, const char *statement)
+{
+    QStringList names;
+    core::runDb([&] {
+        core::Query query(core::Conn(), statement);
+        while (query.next())
+            names << query.text(0);
+    });
+    list->clear();
+    list->addItems(names);
+    list->setCurrentIndex(-1);
+}
+
+QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn,
+                                 const QString &keyColumn, const QString &name,
+                                 const QString &missing)
+{
+    const QString key = core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
+    if (key.isEmpty())
+        throw core::DbError(missing.toStdString());
+    return keyValue(key);
 }
 
 void MasterWindow::setUpMaster(MasterSetup setup)
@@ -90,7 +128,8 @@ void MasterWindow::setUpMaster(MasterSetup setup)
             m_clearText.addTextBox(static_cast<QLineEdit *>(control.widget.data()));
             break;
         case Kind::MultiLineBox:
-            m_clearText.addMultiLineBox(static_cast<platform::MultiLineBox *>(control.widget.data()));
+            m_clearText.addMultiLineBox(
+                static_cast<platform::MultiLineBox *>(control.widget.data()));
             break;
         case Kind::DropDownList:
         case Kind::EditableCombo:
@@ -160,20 +199,25 @@ void MasterWindow::DefaultMode()
     core::ClearInputs(m_setup.inputs);
 }
 
-void MasterWindow::ClearText() { core::ClearInputs(m_clearText); }
+void MasterWindow::ClearText()
+{
+    core::ClearInputs(m_clearText);
+}
 
 void MasterWindow::fillList()
 {
     const QList<ListColumn> &columns = m_setup.listColumns;
     platform::ReportRows rows(int(columns.size()));
+    rows.reserve(m_setup.list->rowCount()); // a refill has about as many rows as before
     const bool read = core::runDb([&] {
         core::Query query(core::Conn(), m_setup.listStatement);
         QList<int> at;
         for (const ListColumn &column : columns) {
             const int index = query.columnIndex(column.column);
             if (index < 0)
-                throw core::DbError(
-                    QStringLiteral("No column named %1 in the list").arg(column.column).toStdString());
+                throw core::DbError(QStringLiteral("No column named %1 in the list")
+                                        .arg(column.column)
+                                        .toStdString());
             at << index;
         }
         while (query.next()) {
@@ -181,7 +225,7 @@ void MasterWindow::fillList()
                 if (columns.at(c).shown == ListColumn::Shown::GeneralDate)
                     rows.add(core::generalDate(core::parseStoredDate(query.text(at.at(c)))));
                 else
-                    rows.add(query.text(at.at(c)));
+                    query.addText(rows, at.at(c));
             }
         }
     });
@@ -205,7 +249,8 @@ void MasterWindow::addClicked()
 {
     int number = 0;
     if (!m_setup.numberAtSave) {
-        if (!core::runDb([&] { number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn); }))
+        if (!core::runDb(
+                [&] { number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn); }))
             return;
         if (number == 0) {
             platform::msgBox(core::noFurtherNumberMessage());
@@ -274,7 +319,10 @@ bool MasterWindow::writeRow()
             fields += rowFields();
             db.insertRow(m_setup.table, fields);
         } else if (Mode == kUpdate) {
-            if (db.updateByKey(m_setup.table, m_setup.keyColumn, keyValue(keyText()), rowFields()) == 0)
+            // An empty key names no row: it must not fall back on a row numbered 0.
+            if (core::trimBlanks(keyText()).isEmpty() ||
+                db.updateByKey(m_setup.table, m_setup.keyColumn, keyValue(keyText()),
+                               rowFields()) == 0)
                 outcome = Outcome::EditedRowGone;
         } else {
             outcome = Outcome::NotEditing;
@@ -331,7 +379,8 @@ void MasterWindow::deleteClicked()
     bool used = false;
     if (!core::runDb([&] {
             for (const DeleteGuard &guard : m_setup.guards)
-                if ((used = core::RecordExists(guard.table, guard.column, key, QStringLiteral("N"))))
+                if ((used =
+                         core::RecordExists(guard.table, guard.column, key, QStringLiteral("N"))))
                     return;
         }))
         return;

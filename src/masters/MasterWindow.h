@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 namespace platform {
@@ -26,8 +27,8 @@ struct ListColumn {
         GeneralDate // a stored date shown as the general date text
     };
     QString heading;
-    QString column;             // name in the list statement's result (letter case ignored)
-    QWidget *target = nullptr;  // box, combo or date picker filled by a pick; nullptr: none
+    QString column;            // name in the list statement's result (letter case ignored)
+    QWidget *target = nullptr; // box, combo or date picker filled by a pick; nullptr: none
     Shown shown = Shown::Text;
 };
 
@@ -77,6 +78,15 @@ struct MasterSetup {
     QAbstractButton *cmdUpdate = nullptr;
     QAbstractButton *cmdCancel = nullptr;
     QAbstractButton *cmdDelete = nullptr;
+    // Takes the five buttons from a window's generated form, which names them alike.
+    template <typename Form> void takeButtons(const Form &form)
+    {
+        cmdAdd = form.cmdAdd;
+        CmdSave = form.CmdSave;
+        cmdUpdate = form.cmdUpdate;
+        cmdCancel = form.cmdCancel;
+        cmdDelete = form.cmdDelete;
+    }
     // Further controls enabled only in the default mode (a "&Salary" or print button).
     QList<QWidget *> defaultModeOnly;
     // Further controls enabled only while adding or editing, which EnableInputs leaves
@@ -131,8 +141,10 @@ struct MasterSetup {
 //   Save           the checks in order; then "ADD" adds the key and rowFields(),
 //                  "UPDATE" rewrites rowFields() on the row whose key is the leading
 //                  number of keyText(); then DefaultMode, the list enabled, fillList.
-//                  A row edited that no longer exists: a message, nothing written, then
-//                  the same. A database failure: its message, mode and texts kept.
+//                  A row edited that no longer exists, or an edit whose keyText() is
+//                  empty (a window without a key box whose pick found no row): a
+//                  message, nothing written, then the same. A database failure: its
+//                  message, mode and texts kept.
 //   Cancel         ClearInputs, DefaultMode, the list enabled
 //   Delete         no row picked: noRowToDeleteMessage; a guard's row: refused; the
 //                  question (Yes/No, question icon, "Vardelon Catrering service"); on
@@ -166,7 +178,11 @@ protected:
 
     // The columns Save writes from the boxes, the key excluded, in order. Runs inside
     // the database work, so a lookup that fails may throw core::DbError.
-    virtual core::Fields rowFields() = 0;
+    // By default: every list column whose target is an input other than the key box,
+    // under the list column's name, with the target's text as typed (typed()). This
+    // serves a window whose list shows its table's columns and whose boxes are stored
+    // exactly as typed; a window that stores anything else overrides it.
+    virtual core::Fields rowFields();
 
     // The text naming the row picked, added or edited: the key box's text unless the
     // window keeps the number elsewhere (a window without a key box).
@@ -180,6 +196,22 @@ protected:
 
     // A box's text as stored: exactly as typed, an empty box as the empty text.
     static QString typed(const QWidget *box);
+    // A number as stored: the leading number of the text (0 when it has none), bound
+    // as a whole number when it is one.
+    static QVariant storedNumber(const QString &text);
+
+    // Pick lists filled by name, and the name chosen turned back into its row's key
+    // (a window that files its rows under another table's rows, such as a category).
+    // fillNames: the list emptied, then the first column of every row of the fixed
+    // statement added as stored (untrimmed), with no hidden number and no entry chosen;
+    // on a database failure (its message shown) the list stays empty.
+    static void fillNames(QComboBox *list, const char *statement);
+    // The key of the first row, by key, of `table` whose `nameColumn` equals `name` (as
+    // text), as a stored number. Runs inside the database work (rowFields()): when no
+    // row has the name it throws core::DbError with `missing`, so that nothing is written.
+    static QVariant keyOfName(const QString &table, const QString &nameColumn,
+                              const QString &keyColumn, const QString &name,
+                              const QString &missing);
 
     QString Mode;
 

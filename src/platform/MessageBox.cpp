@@ -1,8 +1,10 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace platform {
 
@@ -72,6 +74,14 @@ MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
         mb.setDefaultButton(yes);
         mb.setEscapeButton(cancel);
         break;
+    }
+    // Wide enough to show its whole title, as the system's own boxes are.
+    if (auto *grid = qobject_cast<QGridLayout *>(mb.layout())) {
+        QFont titleFont = mb.font();
+        titleFont.setBold(true);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(box.title) + 120;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     mb.exec();
     QAbstractButton *pressed = mb.clickedButton();

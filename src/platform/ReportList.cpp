@@ -6,33 +6,47 @@
 namespace platform {
 
 namespace {
-QString trimBlanksOnly(const QString &text)
+// Blanks are trimmed from both ends; line breaks and tabs stay. A blank is one byte
+// in UTF-8, so the bytes are trimmed before they become text.
+std::string_view trimBlanksOnly(std::string_view text)
 {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
-const QString kEmpty;
 } // namespace
 
 void ReportListModel::setHeadings(const QStringList &headings)
 {
     beginResetModel();
     m_headings = headings;
-    m_cells.clear();
+    m_text.clear();
+    m_ends.clear();
     m_rows = 0;
     endResetModel();
 }
 
 void ReportListModel::setCells(std::vector<QString> &&cells)
 {
+    ReportRows rows(qMax(1, int(m_headings.size())));
+    for (const QString &cell : cells) {
+        rows.m_text.append(cell.toStdString());
+        rows.endCell();
+    }
+    cells.clear();
+    setRows(std::move(rows));
+}
+
+void ReportListModel::setRows(ReportRows &&rows)
+{
     beginResetModel();
-    m_cells = std::move(cells);
+    m_text = std::move(rows.m_text);
+    m_ends = std::move(rows.m_ends);
+    rows.m_text = {};
+    rows.m_ends = {};
     const int columns = qMax(1, int(m_headings.size()));
-    m_rows = int(m_cells.size() / size_t(columns));
+    m_rows = int(m_ends.size() / size_t(columns));
     endResetModel();
 }
 
@@ -62,15 +76,52 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     return QVariant();
 }
 
-const QString &ReportListModel::cell(int row, int column) const
+QString ReportListModel::cell(int row, int column) const
 {
     const size_t at = size_t(row) * size_t(m_headings.size()) + size_t(column);
-    if (row < 0 || column < 0 || column >= m_headings.size() || at >= m_cells.size())
-        return kEmpty;
-    return m_cells[at];
+    if (row < 0 || column < 0 || column >= m_headings.size() || at >= m_ends.size())
+        return QString();
+    const quint32 begin = at == 0 ? 0 : m_ends[at - 1];
+    return QString::fromUtf8(m_text.data() + begin, m_ends[at] - begin);
 }
 
-void ReportRows::add(const QString &text) { m_cells.push_back(trimBlanksOnly(text)); }
+void ReportRows::reserve(int rows)
+{
+    // Room for the cells, and for texts of a usual length, so that a long fill seldom
+    // moves what it has collected.
+    const size_t cells = size_t(qMax(0, rows)) * size_t(m_columns);
+    m_ends.reserve(cells);
+    m_text.reserve(cells * 16);
+}
+
+void ReportRows::endCell() { m_ends.push_back(quint32(m_text.size())); }
+
+void ReportRows::add(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    addUtf8(utf8.constData(), utf8.size());
+}
+
+void ReportRows::addUtf8(const char *data, qsizetype size)
+{
+    if (size > 0)
+        m_text.append(trimBlanksOnly(std::string_view(data, size_t(size))));
+    endCell();
+}
+
+std::vector<QString> ReportRows::take()
+{
+    std::vector<QString> cells;
+    cells.reserve(m_ends.size());
+    quint32 begin = 0;
+    for (const quint32 end : m_ends) {
+        cells.push_back(QString::fromUtf8(m_text.data() + begin, end - begin));
+        begin = end;
+    }
+    m_text = {};
+    m_ends = {};
+    return cells;
+}
 
 ReportList::ReportList(QWidget *parent) : QTreeView(parent), m_model(new ReportListModel(this))
 {
@@ -105,7 +156,7 @@ void ReportList::clear() { m_model->clear(); }
 
 void ReportList::setRows(ReportRows &&rows)
 {
-    m_model->setCells(rows.take());
+    m_model->setRows(std::move(rows));
     if (m_model->rowCount() > 0)
         selectRow(0);
 }

@@ -4,11 +4,16 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <string>
 #include <vector>
 
 namespace platform {
 
-// A light table of texts for the report-style list: one flat vector of cells.
+class ReportRows;
+
+// A light table of texts for the report-style list: every cell's text packed one
+// after another as UTF-8 in one buffer, so that a fill of many rows allocates almost
+// nothing; a cell becomes a string only when it is shown or asked for.
 class ReportListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -18,6 +23,8 @@ public:
     void setHeadings(const QStringList &headings);
     // Replaces every row at once; cells holds rowCount * columnCount texts, row by row.
     void setCells(std::vector<QString> &&cells);
+    // Replaces every row at once with the rows of one fill.
+    void setRows(ReportRows &&rows);
     void clear();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -26,11 +33,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    const QString &cell(int row, int column) const;
+    // A cell's text; "" outside the table.
+    QString cell(int row, int column) const;
 
 private:
     QStringList m_headings;
-    std::vector<QString> m_cells;
+    std::string m_text;          // every cell's text as UTF-8, one after another
+    std::vector<quint32> m_ends; // where each cell's text ends in m_text
     int m_rows = 0;
 };
 
@@ -39,15 +48,22 @@ class ReportRows
 {
 public:
     explicit ReportRows(int columns) : m_columns(columns) {}
-    void reserve(int rows) { m_cells.reserve(size_t(rows) * size_t(m_columns)); }
+    void reserve(int rows);
     // Adds one cell to the row being built; rows are complete every `columns` cells.
     void add(const QString &text);
-    std::vector<QString> take() { return std::move(m_cells); }
+    // The same from UTF-8 text (as the database gives it), without a string of its own.
+    void addUtf8(const char *data, qsizetype size);
+    // The cells added, one text each.
+    std::vector<QString> take();
     int columns() const { return m_columns; }
 
 private:
+    friend class ReportListModel;
+    void endCell();
+
     int m_columns;
-    std::vector<QString> m_cells;
+    std::string m_text;
+    std::vector<quint32> m_ends;
 };
 
 // The report-style list: headings, hidden zero-width columns, the first row

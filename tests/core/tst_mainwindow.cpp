@@ -244,6 +244,35 @@ private slots:
         QCOMPARE(main.window()->findChild<QMdiArea *>()->subWindowList().size(), 1);
     }
 
+    void childWindowClosingItselfTakesItsFrame()
+    {
+        testing::ProgramFolder folder;
+        testing::MainWindowDriver main;
+        QPointer<QWidget> child = main.trigger({"&Master", "&Supplier Details"});
+        auto *area = main.window()->findChild<QMdiArea *>();
+        QCOMPARE(area->subWindowList().size(), 1);
+        QVERIFY(child->close());
+        QTRY_COMPARE(area->subWindowList().size(), 0);
+        QVERIFY(child.isNull());
+    }
+
+    void fixedSizeChildKeepsItsSize()
+    {
+        core::WindowRegistry::registerWindow("FrmSuppInv", core::WindowRegistry::Placement::Child,
+                                             [] {
+                                                 auto *w = new TestWindow("FrmSuppInv");
+                                                 w->setFixedSize(300, 200);
+                                                 return w;
+                                             });
+        testing::ProgramFolder folder;
+        testing::MainWindowDriver main;
+        QWidget *child = main.trigger({"&Transaction", "Supplier &Invoice"});
+        auto *frame = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        QVERIFY(frame);
+        QVERIFY(!frame->isMaximized());
+        QCOMPARE(child->size(), QSize(300, 200));
+    }
+
     void calculatorClosesNothing()
     {
         testing::ProgramFolder folder;
@@ -327,11 +356,7 @@ private slots:
     void unopenableDatabaseStopsTheProgram()
     {
         testing::ProgramFolder folder(false);
-        {
-            QFile file(folder.databasePath());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QByteArray("\0\1\0\0Standard Jet DB", 19).leftJustified(4096, '\0'));
-        }
+        QVERIFY(folder.replaceWithAccessFile());
         testing::ScriptedResponder responder;
         testing::EndRecorder ends;
         responder.expect(platform::MsgAnswer::Ok);

@@ -175,11 +175,14 @@ private slots:
         testing::ScriptedResponder responder;
         QPointer<core::FrmLogin> login = core::FrmLogin::open();
         QVERIFY(login);
+        login->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(login));
         QVERIFY(!core::hasConn());
         auto *txtname = child<QLineEdit>(login, "txtname");
         auto *txtpass = child<QLineEdit>(login, "txtpass");
         txtname->setText(name);
         txtpass->setText(password);
+        txtpass->setFocus();
         if (!logsIn)
             responder.expect(platform::MsgAnswer::Ok);
         QTest::mouseClick(child<QPushButton>(login, "Command1"), Qt::LeftButton);
@@ -265,11 +268,7 @@ private slots:
     void refusedDatabaseStopsTheProgram()
     {
         testing::ProgramFolder folder(false);
-        {
-            QFile file(folder.databasePath());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QByteArray("\0\1\0\0Standard Jet DB", 19).leftJustified(2048, '\0'));
-        }
+        QVERIFY(folder.replaceWithAccessFile());
         testing::ScriptedResponder responder;
         testing::EndRecorder ends;
         responder.expect(platform::MsgAnswer::Ok);

@@ -18,8 +18,9 @@ inline void addMenu(core::Db &db)
         {4, "Pakora", 20, 1},      {5, "Lost Item", 10, 99},
     };
     for (const auto &[no, name, price, category] : items)
-        db.insertRow("Menu", {{"MenuItemNo", no}, {"ItemName", name}, {"Price", price},
-                              {"CategoryId", category}});
+        db.insertRow(
+            "Menu",
+            {{"MenuItemNo", no}, {"ItemName", name}, {"Price", price}, {"CategoryId", category}});
 }
 
 inline void addRawMaterials(core::Db &db)
@@ -32,23 +33,36 @@ inline void addRawMaterials(core::Db &db)
 // customer invoice 1 of order 1 with the same items, invoice 2 without lines.
 inline void addCustomerOrders(core::Db &db)
 {
-    db.insertRow("CustOrder", {{"OrderNo", 1}, {"CustomerId", 1}, {"DeliveryAddress", "Hall 2"},
-                               {"CostPerPlate", 115.0}, {"MinPeople", 50.0}, {"MaxPeople", 80.0},
+    db.insertRow("CustOrder", {{"OrderNo", 1},
+                               {"CustomerId", 1},
+                               {"DeliveryAddress", "Hall 2"},
+                               {"CostPerPlate", 115.0},
+                               {"MinPeople", 50.0},
+                               {"MaxPeople", 80.0},
                                {"OrderDate", "2008-02-10 14:30:00"},
                                {"DeliveryDate", "2008-03-01 00:00:00"}});
-    db.insertRow("CustOrder", {{"OrderNo", 2}, {"CustomerId", 1}, {"DeliveryAddress", "Hall 3"},
-                               {"CostPerPlate", 90.5}, {"MinPeople", 10.0}, {"MaxPeople", 20.0},
+    db.insertRow("CustOrder", {{"OrderNo", 2},
+                               {"CustomerId", 1},
+                               {"DeliveryAddress", "Hall 3"},
+                               {"CostPerPlate", 90.5},
+                               {"MinPeople", 10.0},
+                               {"MaxPeople", 20.0},
                                {"OrderDate", "2008-02-11 09:00:00"},
                                {"DeliveryDate", "2008-03-02 00:00:00"}});
     for (int item : {2, 1, 3})
         db.insertRow("CustOrderChild", {{"OrderNo", 1}, {"MenuItemNo", item}});
     for (int invoice : {1, 2})
-        db.insertRow("CustInvoice",
-                     {{"InvoiceNo", invoice}, {"OrderNo", invoice}, {"CustomerId", 1},
-                      {"DeliveryAddress", "Hall 2"}, {"InvoiceDate", "2008-02-12 10:05:00"},
-                      {"DeliveryDate", "2008-03-01 00:00:00"}, {"CostPerPlate", 115.0},
-                      {"MinPeople", 50.0}, {"MaxPeople", 80.0}, {"MinCost", 5750.0},
-                      {"MaxCost", 9200.0}});
+        db.insertRow("CustInvoice", {{"InvoiceNo", invoice},
+                                     {"OrderNo", invoice},
+                                     {"CustomerId", 1},
+                                     {"DeliveryAddress", "Hall 2"},
+                                     {"InvoiceDate", "2008-02-12 10:05:00"},
+                                     {"DeliveryDate", "2008-03-01 00:00:00"},
+                                     {"CostPerPlate", 115.0},
+                                     {"MinPeople", 50.0},
+                                     {"MaxPeople", 80.0},
+                                     {"MinCost", 5750.0},
+                                     {"MaxCost", 9200.0}});
     for (int item : {2, 1, 3})
         db.insertRow("CustInvOrdChild", {{"InvoiceNo", 1}, {"MenuItemNo", item}});
 }
@@ -58,35 +72,58 @@ inline void addCustomerOrders(core::Db &db)
 inline void addSupplierOrders(core::Db &db)
 {
     for (int order : {1, 2})
-        db.insertRow("SupplierOrder", {{"SuppOrderNo", order}, {"SupplierId", 7},
+        db.insertRow("SupplierOrder", {{"SuppOrderNo", order},
+                                       {"SupplierId", 7},
                                        {"OrderDate", "2008-02-05 09:15:00"},
                                        {"EstimatedAmount", 925.0}});
     for (int invoice : {1, 2})
-        db.insertRow("SuppInvoice", {{"InvoiceNo", invoice}, {"SuppOrderNo", invoice},
-                                     {"SupplierId", 7}, {"InvoiceDate", "2008-02-06 16:45:10"},
+        db.insertRow("SuppInvoice", {{"InvoiceNo", invoice},
+                                     {"SuppOrderNo", invoice},
+                                     {"SupplierId", 7},
+                                     {"InvoiceDate", "2008-02-06 16:45:10"},
                                      {"EstimatedAmount", 925.0}});
     const QList<std::tuple<double, double, int>> lines = {{10, 40, 1}, {5, 90, 2}, {2.5, 30, 1}};
     for (const auto &[quantity, rate, ingredient] : lines) {
-        db.insertRow("SupplierOrderChild", {{"SuppOrderNo", 1}, {"Quantity", quantity},
-                                            {"RatePerKg", rate}, {"IngredientNo", ingredient}});
-        db.insertRow("SuppInvOrdChild", {{"InvoiceNo", 1}, {"Quantity", quantity},
-                                         {"RatePerKg", rate}, {"IngredientNo", ingredient}});
+        db.insertRow("SupplierOrderChild", {{"SuppOrderNo", 1},
+                                            {"Quantity", quantity},
+                                            {"RatePerKg", rate},
+                                            {"IngredientNo", ingredient}});
+        db.insertRow("SuppInvOrdChild", {{"InvoiceNo", 1},
+                                         {"Quantity", quantity},
+                                         {"RatePerKg", rate},
+                                         {"IngredientNo", ingredient}});
     }
+}
+
+// Every document above: menu, raw materials, customer and supplier orders and invoices.
+inline void addDocuments(core::Db &db)
+{
+    addMenu(db);
+    addRawMaterials(db);
+    addCustomerOrders(db);
+    addSupplierOrders(db);
 }
 
 inline void addWorker(core::Db &db, int workerId, int typeId, const QString &name)
 {
-    db.insertRow("Worker", {{"WorkerId", workerId}, {"Name", name}, {"Address", "Lane 1"},
-                            {"Phone", "123"}, {"Mobile", ""}, {"WorkerTypeId", typeId},
+    db.insertRow("Worker", {{"WorkerId", workerId},
+                            {"Name", name},
+                            {"Address", "Lane 1"},
+                            {"Phone", "123"},
+                            {"Mobile", ""},
+                            {"WorkerTypeId", typeId},
                             {"DateOfJoin", "2007-01-01 00:00:00"}});
 }
 
 inline void addSalary(core::Db &db, int salaryId, int workerId, const QString &month,
                       const QString &year, double days, double pay)
 {
-    db.insertRow("WorkerSalary", {{"SalaryId", salaryId}, {"WorkerId", workerId},
-                                  {"PayMonth", month}, {"PayYear", year},
-                                  {"WorkingDays", days}, {"TotalPay", pay}});
+    db.insertRow("WorkerSalary", {{"SalaryId", salaryId},
+                                  {"WorkerId", workerId},
+                                  {"PayMonth", month},
+                                  {"PayYear", year},
+                                  {"WorkingDays", days},
+                                  {"TotalPay", pay}});
 }
 
 } // namespace testing

@@ -30,8 +30,8 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("headers");
-        QTest::addColumn<QString>("lineColumn");  // the line table's copy of the join column
-        QTest::addColumn<QString>("itemColumn");  // the item table's copy
+        QTest::addColumn<QString>("lineColumn"); // the line table's copy of the join column
+        QTest::addColumn<QString>("itemColumn"); // the item table's copy
         QTest::addColumn<QString>("nameColumn");
         QTest::addColumn<QStringList>("lineNumbers");
         QTest::addColumn<QStringList>("names");
@@ -78,10 +78,7 @@ private slots:
         QFETCH(QStringList, lineNumbers);
         QFETCH(QStringList, names);
         testing::ProgramFolder folder;
-        testing::addMenu(folder.db());
-        testing::addRawMaterials(folder.db());
-        testing::addCustomerOrders(folder.db());
-        testing::addSupplierOrders(folder.db());
+        testing::addDocuments(folder.db());
 
         DataEnvironment1 environment;
         const ReportData data = environment.run(command, {number});
@@ -104,10 +101,7 @@ private slots:
     void headerValuesAsText()
     {
         testing::ProgramFolder folder;
-        testing::addMenu(folder.db());
-        testing::addCustomerOrders(folder.db());
-        testing::addRawMaterials(folder.db());
-        testing::addSupplierOrders(folder.db());
+        testing::addDocuments(folder.db());
         DataEnvironment1 environment;
         const ReportData order = environment.Command5("1");
         QCOMPARE(order.rows.value(0, "CostPerPlate"), QString("115"));
@@ -137,8 +131,8 @@ private slots:
             folder.db().deleteWhere("CustOrderChild", "OrderNo", 1);
             for (int item : {4, 2})
                 folder.db().insertRow("CustOrderChild", {{"OrderNo", 1}, {"MenuItemNo", item}});
-            folder.db().updateByKey("Menu", "MenuItemNo", 2, {{"ItemName", "Rice Kheer"},
-                                                              {"Price", 65}});
+            folder.db().updateByKey("Menu", "MenuItemNo", 2,
+                                    {{"ItemName", "Rice Kheer"}, {"Price", 65}});
         });
         DataEnvironment1 environment;
         const reports::RowSet lines = environment.Command5("1").children.first();
@@ -185,17 +179,20 @@ private slots:
         };
         for (const auto &[number, date] : dated) {
             if (invoices)
-                folder.db().insertRow("CustInvoice", {{"InvoiceNo", number}, {"OrderNo", number},
-                                                      {"InvoiceDate", date}});
+                folder.db().insertRow(
+                    "CustInvoice",
+                    {{"InvoiceNo", number}, {"OrderNo", number}, {"InvoiceDate", date}});
             else
                 folder.db().insertRow("SupplierOrder",
                                       {{"SuppOrderNo", number}, {"OrderDate", date}});
         }
         // Orders of the same month are not invoices, and the other way round.
         if (invoices)
-            folder.db().insertRow("CustOrder", {{"OrderNo", 8}, {"OrderDate", "2008-02-02 10:00:00"}});
+            folder.db().insertRow("CustOrder",
+                                  {{"OrderNo", 8}, {"OrderDate", "2008-02-02 10:00:00"}});
         else
-            folder.db().insertRow("SuppInvoice", {{"InvoiceNo", 8}, {"InvoiceDate", "2008-02-02 10:00:00"}});
+            folder.db().insertRow("SuppInvoice",
+                                  {{"InvoiceNo", 8}, {"InvoiceDate", "2008-02-02 10:00:00"}});
         const QString key = invoices ? "InvoiceNo" : "SuppOrderNo";
         const QString dateColumn = invoices ? "InvoiceDate" : "OrderDate";
 
@@ -212,8 +209,8 @@ private slots:
     void paySlip()
     {
         testing::ProgramFolder folder;
-        folder.db().insertRow("Worker_Type", {{"WorkerTypeId", 1}, {"WorkerType", "Cook"},
-                                              {"PayPerDay", 100}});
+        folder.db().insertRow("Worker_Type",
+                              {{"WorkerTypeId", 1}, {"WorkerType", "Cook"}, {"PayPerDay", 100}});
         testing::addWorker(folder.db(), 5, 1, "Ravi Kumar");
         testing::addWorker(folder.db(), 6, 9, "No Type"); // kind of work 9 does not exist
         testing::addSalary(folder.db(), 1, 5, "March", "2008", 26, 2600);
@@ -223,11 +220,11 @@ private slots:
         DataEnvironment1 environment;
         const ReportData slip = environment.Command21("1");
         QCOMPARE(slip.rows.size(), 1);
-        const QStringList expected = {"1", "26", "2600", "March", "2008", "Ravi Kumar", "5",
-                                      "Cook", "100"};
+        const QStringList expected = {"1",          "26", "2600", "March", "2008",
+                                      "Ravi Kumar", "5",  "Cook", "100"};
         QCOMPARE(slip.rows.columns(),
-                 QStringList({"SalaryId", "WorkingDays", "TotalPay", "PayMonth", "PayYear",
-                              "Name", "WorkerId", "WorkerType", "PayPerDay"}));
+                 QStringList({"SalaryId", "WorkingDays", "TotalPay", "PayMonth", "PayYear", "Name",
+                              "WorkerId", "WorkerType", "PayPerDay"}));
         QCOMPARE(slip.rows.row(0), expected);
         // Inner joins: a salary is found only with its worker and the worker's kind of work.
         QCOMPARE(environment.Command21("2").rows.size(), 0);
@@ -297,8 +294,8 @@ private slots:
         QTest::newRow("month name is text") << "Command13" << QStringList{"1", "12"} << "";
         QTest::newRow("too few values") << "Command16" << QStringList{"2"}
                                         << "The report command Command16 takes 2 values, not 1.";
-        QTest::newRow("no such command") << "Command6" << QStringList{}
-                                         << "There is no report command Command6.";
+        QTest::newRow("no such command")
+            << "Command6" << QStringList{} << "There is no report command Command6.";
     }
     void valueThatMustBeANumber()
     {

@@ -11,7 +11,10 @@
 
 namespace testing {
 
-MasterWindowFixture::Registration::Registration() { app::registerAllWindows(); }
+MasterWindowFixture::Registration::Registration()
+{
+    app::registerAllWindows();
+}
 
 MasterWindowFixture::MasterWindowFixture() = default;
 

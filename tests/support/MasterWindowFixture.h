@@ -29,8 +29,7 @@ public:
     QWidget *open(const QStringList &menuPath);
     QWidget *window() const { return m_window; }
 
-    template <typename T = QWidget>
-    T *control(const QString &name) const
+    template <typename T = QWidget> T *control(const QString &name) const
     {
         return m_window ? m_window->findChild<T *>(name) : nullptr;
     }

@@ -4,6 +4,8 @@
 #include "core/Password.h"
 #include "core/Program.h"
 
+#include <QFile>
+
 namespace testing {
 
 ProgramFolder::ProgramFolder(bool openConn)
@@ -26,6 +28,15 @@ void ProgramFolder::addLogin(const QString &name, const QString &password)
 {
     m_db->execute("INSERT INTO loginmaster (name, password) VALUES (?, ?)",
                   {name, core::hashPassword(password)});
+}
+
+bool ProgramFolder::replaceWithAccessFile()
+{
+    QFile file(core::databasePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray head = QByteArray("\0\1\0\0Standard Jet DB", 19).leftJustified(2048, '\0');
+    return file.write(head) == head.size();
 }
 
 } // namespace testing

@@ -23,6 +23,9 @@ public:
 
     // Adds a login with the given password (hashed as the login tool does).
     void addLogin(const QString &name, const QString &password);
+    // Puts in place of db1.mdb a file that is no SQLite database (the head of an Access
+    // file), which the program must refuse; false when it could not be written.
+    bool replaceWithAccessFile();
 
 private:
     QTemporaryDir m_dir;

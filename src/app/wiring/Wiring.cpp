@@ -2,7 +2,12 @@
 
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
+#include "masters/FrmCustomer.h"
+#include "masters/FrmMenuCatgory.h"
+#include "masters/FrmRawMaterialDet.h"
 #include "masters/FrmSupplier.h"
+#include "masters/FrmWorkType.h"
+#include "masters/FrmWorkerDetails.h"
 
 #include <QFont>
 
@@ -19,6 +24,16 @@ void registerAllWindows()
                                    [] { return new core::frmAbout; });
     WindowRegistry::registerWindow("FrmSupplier", WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmSupplier; });
+    WindowRegistry::registerWindow("FrmWorkType", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmWorkType; });
+    WindowRegistry::registerWindow("FrmWorkerDetails", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmWorkerDetails; });
+    WindowRegistry::registerWindow("FrmCustomer", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmCustomer; });
+    WindowRegistry::registerWindow("FrmRawMaterialDet", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmRawMaterialDet; });
+    WindowRegistry::registerWindow("FrmMenuCatgory", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmMenuCatgory; });
 }
 
 void installFontSubstitutions()

@@ -25,7 +25,8 @@ qint64 wholeNumber(const QString &value, const QString &meaning)
     if (plain)
         number = bare.toLongLong(&ok);
     if (!ok)
-        throw ReportError(QStringLiteral("The %1 \"%2\" is not a whole number.").arg(meaning, value));
+        throw ReportError(
+            QStringLiteral("The %1 \"%2\" is not a whole number.").arg(meaning, value));
     return number;
 }
 
@@ -89,7 +90,10 @@ core::Db &DataEnvironment1::Connection1()
     return *m_connection1;
 }
 
-void DataEnvironment1::release() { m_connection1.reset(); }
+void DataEnvironment1::release()
+{
+    m_connection1.reset();
+}
 
 ReportData DataEnvironment1::rows(const char *sql, const QVariantList &params)
 {
@@ -122,10 +126,9 @@ ReportData DataEnvironment1::Command5(const QString &OrId)
 
 ReportData DataEnvironment1::Command7(const QString &xyz)
 {
-    return parentWithLines(
-        "SELECT * FROM SupplierOrder WHERE SuppOrderNo = ? ORDER BY SuppOrderNo",
-        kSupplierOrderLines, QStringLiteral("SuppOrderNo"),
-        wholeNumber(xyz, QStringLiteral("supplier order number")));
+    return parentWithLines("SELECT * FROM SupplierOrder WHERE SuppOrderNo = ? ORDER BY SuppOrderNo",
+                           kSupplierOrderLines, QStringLiteral("SuppOrderNo"),
+                           wholeNumber(xyz, QStringLiteral("supplier order number")));
 }
 
 ReportData DataEnvironment1::Command9(const QString &Oid)

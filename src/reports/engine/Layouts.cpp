@@ -21,9 +21,15 @@ QFont font(const char *family, double points, bool bold = false, bool italic = f
 }
 
 // Every text without a font of its own.
-QFont defaultFont() { return font("Arial", 8.25); }
+QFont defaultFont()
+{
+    return font("Arial", 8.25);
+}
 // Labels without a font of their own.
-QFont labelFont() { return font("Arial", 8.25, true); }
+QFont labelFont()
+{
+    return font("Arial", 8.25, true);
+}
 
 LayoutItem label(double left, double top, const QString &text, const QFont &f = labelFont())
 {
@@ -71,14 +77,6 @@ LayoutItem picture(double left, double top, double width, double height)
     return item;
 }
 
-LayoutSection section(double height, const QList<LayoutItem> &items = {})
-{
-    LayoutSection s;
-    s.height = height;
-    s.items = items;
-    return s;
-}
-
 // The letterhead: logo, title, two address lines and red rules.
 struct Letterhead {
     bool logo = true;
@@ -108,8 +106,8 @@ QList<LayoutItem> letterhead(const Letterhead &l)
         const QFont verdana = font("Verdana", 9.75);
         int i = 0;
         for (const char *line : {kAddressLine1, kAddressLine2}) {
-            LayoutItem item = label(l.addressLeft, l.addressTop + 0.2 * i++,
-                                    QString::fromLatin1(line), verdana);
+            LayoutItem item =
+                label(l.addressLeft, l.addressTop + 0.2 * i++, QString::fromLatin1(line), verdana);
             item.width = l.addressWidth;
             item.alignment = align;
             items << item;
@@ -131,27 +129,30 @@ ReportLayout layout(const char *name, const char *command, double bodyWidth)
 
 } // namespace
 
-QString logoResource() { return QStringLiteral(":/logo.png"); }
+QString logoResource()
+{
+    return QStringLiteral(":/logo.png");
+}
 
 ReportLayout DataReport6()
 {
     ReportLayout r = layout("DataReport6", "Command5", 6.20);
     r.grouped = true;
-    Letterhead l;
-    l.logoLeft = 0.1;
-    l.logoTop = 0.1;
-    l.titleLeft = 1.6;
-    l.titleTop = 0.3;
-    l.centred = true;
-    l.addressLeft = 0.8;
-    l.addressTop = 0.8;
-    l.addressWidth = 4.5;
-    l.redRules = {1.2};
-    r.reportHeader = section(1.36, letterhead(l));
-    r.pageHeader = section(0.06);
+    r.reportHeader.height = 1.36;
+    r.reportHeader.items = letterhead({.logoLeft = 0.1,
+                                       .logoTop = 0.1,
+                                       .titleLeft = 1.6,
+                                       .titleTop = 0.3,
+                                       .centred = true,
+                                       .addressLeft = 0.8,
+                                       .addressTop = 0.8,
+                                       .addressWidth = 4.5,
+                                       .redRules = {1.2}});
+    r.pageHeader.height = 0.06;
     const QFont big = font("Arial", 9.75, true);
     const QFont bold = font("Arial", 8.25, true);
-    r.groupHeader = section(0.83, {
+    r.groupHeader.height = 0.83;
+    r.groupHeader.items = {
         label(0.2, 0.1, "OrderNo:", big),
         field(1.3, 0.1, "OrderNo", Shown::Number, bold),
         label(4.2, 0.1, "OrderDate:", bold),
@@ -161,20 +162,22 @@ ReportLayout DataReport6()
         label(2.1, 0.5, "ItemName:", big),
         label(3.7, 0.5, "Price:", big),
         rule(0.8),
-    });
-    r.detail = section(0.39, {
+    };
+    r.detail.height = 0.39;
+    r.detail.items = {
         field(0.9, 0.1, "CustOrderChild.MenuItemNo", Shown::Number, bold),
         field(2.2, 0.1, "ItemName", Shown::AsGiven, bold),
         field(3.8, 0.1, "Price", Shown::Number, bold),
-    });
-    r.groupFooter = section(0.59, {
+    };
+    r.groupFooter.height = 0.59;
+    r.groupFooter.items = {
         rule(0.1),
         label(2.1, 0.2, "CostPerPlate:", big),
         field(3.8, 0.2, "CostPerPlate", Shown::Number, bold),
         rule(0.5),
-    });
-    r.pageFooter = section(0.25);
-    r.reportFooter = section(0.25);
+    };
+    r.pageFooter.height = 0.25;
+    r.reportFooter.height = 0.25;
     return r;
 }
 
@@ -182,18 +185,18 @@ ReportLayout DataReport7()
 {
     ReportLayout r = layout("DataReport7", "Command9", 6.20);
     r.grouped = true;
-    Letterhead l;
-    l.logoLeft = 0.2;
-    l.titleLeft = 1.6;
-    l.titleWidth = 3.3;
-    l.centred = true;
-    l.addressLeft = 0.8;
-    l.addressTop = 0.7;
-    l.addressWidth = 4.6;
-    l.redRules = {1.1};
-    r.reportHeader = section(1.15, letterhead(l));
-    r.pageHeader = section(0.07);
-    r.groupHeader = section(0.96, {
+    r.reportHeader.height = 1.15;
+    r.reportHeader.items = letterhead({.logoLeft = 0.2,
+                                       .titleLeft = 1.6,
+                                       .titleWidth = 3.3,
+                                       .centred = true,
+                                       .addressLeft = 0.8,
+                                       .addressTop = 0.7,
+                                       .addressWidth = 4.6,
+                                       .redRules = {1.1}});
+    r.pageHeader.height = 0.07;
+    r.groupHeader.height = 0.96;
+    r.groupHeader.items = {
         label(0.2, 0.1, "InvoiceNo:"),
         field(1.4, 0.1, "InvoiceNo", Shown::Number),
         label(3.4, 0.1, "InvoiceDate:"),
@@ -205,20 +208,22 @@ ReportLayout DataReport7()
         label(2.2, 0.7, "ItemName:"),
         label(3.5, 0.7, "Price:"),
         rule(0.9),
-    });
-    r.detail = section(0.27, {
+    };
+    r.detail.height = 0.27;
+    r.detail.items = {
         field(0.9, 0.1, "CustInvOrdChild.MenuItemNo", Shown::Number),
         field(2.2, 0.1, "ItemName"),
         field(3.4, 0.1, "Price", Shown::Number),
-    });
-    r.groupFooter = section(0.62, {
+    };
+    r.groupFooter.height = 0.62;
+    r.groupFooter.items = {
         rule(0),
         label(2.3, 0.1, "CostPerPlate:"),
         field(3.5, 0.1, "CostPerPlate", Shown::Number),
         rule(0.3),
-    });
-    r.pageFooter = section(0.25);
-    r.reportFooter = section(0.25);
+    };
+    r.pageFooter.height = 0.25;
+    r.reportFooter.height = 0.25;
     return r;
 }
 
@@ -226,17 +231,17 @@ ReportLayout DataReport5()
 {
     ReportLayout r = layout("DataReport5", "Command7", 6.15);
     r.grouped = true;
-    Letterhead l;
-    l.logo = false;
-    l.titleLeft = 2.0;
-    l.centred = true;
-    l.addressLeft = 1.3;
-    l.addressTop = 0.7;
-    l.addressWidth = 4.3;
-    l.redRules = {0.6, 1.1};
-    r.reportHeader = section(1.20, letterhead(l));
-    r.pageHeader = section(0.07);
-    r.groupHeader = section(1.00, {
+    r.reportHeader.height = 1.20;
+    r.reportHeader.items = letterhead({.logo = false,
+                                       .titleLeft = 2.0,
+                                       .centred = true,
+                                       .addressLeft = 1.3,
+                                       .addressTop = 0.7,
+                                       .addressWidth = 4.3,
+                                       .redRules = {0.6, 1.1}});
+    r.pageHeader.height = 0.07;
+    r.groupHeader.height = 1.00;
+    r.groupHeader.items = {
         label(0.1, 0.1, "OrderNo:"),
         field(0.8, 0.1, "SuppOrderNo", Shown::Number),
         label(4.4, 0.1, "OrderDate:"),
@@ -247,21 +252,23 @@ ReportLayout DataReport5()
         label(2.2, 0.7, "Quantity:"),
         label(3.0, 0.7, "RatePerKg:"),
         rule(1.0),
-    });
-    r.detail = section(0.36, {
+    };
+    r.detail.height = 0.36;
+    r.detail.items = {
         field(0.2, 0.1, "SupplierOrderChild.IngredientNo", Shown::Number),
         field(1.3, 0.1, "Name"),
         field(2.3, 0.1, "Quantity", Shown::Number),
         field(3.0, 0.1, "RatePerKg", Shown::Number),
-    });
-    r.groupFooter = section(0.44, {
+    };
+    r.groupFooter.height = 0.44;
+    r.groupFooter.items = {
         rule(0),
         label(3.2, 0.1, "EstimatedAmount:"),
         field(4.6, 0.1, "EstimatedAmount", Shown::Number),
         rule(0.3),
-    });
-    r.pageFooter = section(0.24);
-    r.reportFooter = section(1.59);
+    };
+    r.pageFooter.height = 0.24;
+    r.reportFooter.height = 1.59;
     return r;
 }
 
@@ -269,15 +276,15 @@ ReportLayout DataReport1()
 {
     ReportLayout r = layout("DataReport1", "Command10", 6.20);
     r.grouped = true;
-    Letterhead l;
-    l.logo = false;
-    l.titleLeft = 1.5;
-    l.addressLeft = 0.9;
-    l.addressTop = 0.8;
-    l.redRules = {0.7, 1.2};
-    r.reportHeader = section(1.34, letterhead(l));
-    r.pageHeader = section(0.09);
-    r.groupHeader = section(0.73, {
+    r.reportHeader.height = 1.34;
+    r.reportHeader.items = letterhead({.logo = false,
+                                       .titleLeft = 1.5,
+                                       .addressLeft = 0.9,
+                                       .addressTop = 0.8,
+                                       .redRules = {0.7, 1.2}});
+    r.pageHeader.height = 0.09;
+    r.groupHeader.height = 0.73;
+    r.groupHeader.items = {
         label(0.1, 0.1, "InvoiceNo:"),
         field(1.2, 0.1, "InvoiceNo", Shown::Number),
         label(3.1, 0.1, "InvoiceDate:"),
@@ -288,38 +295,43 @@ ReportLayout DataReport1()
         label(2.4, 0.4, "Quantity:"),
         label(3.0, 0.4, "RatePerKg:"),
         rule(0.7, 0.1),
-    });
-    r.detail = section(0.41, {
+    };
+    r.detail.height = 0.41;
+    r.detail.items = {
         field(0.2, 0.1, "SuppInvOrdChild.IngredientNo", Shown::Number),
         field(1.7, 0.1, "Name"),
         field(2.4, 0.1, "Quantity", Shown::Number),
         field(3.0, 0.1, "RatePerKg", Shown::Number),
-    });
-    r.groupFooter = section(0.61, {
+    };
+    r.groupFooter.height = 0.61;
+    r.groupFooter.items = {
         rule(0.1),
         label(2.6, 0.2, "EstimatedAmount:"),
         field(3.9, 0.2, "EstimatedAmount", Shown::Number),
         rule(0.4),
-    });
-    r.pageFooter = section(0.25);
-    r.reportFooter = section(2.04);
+    };
+    r.pageFooter.height = 0.25;
+    r.reportFooter.height = 2.04;
     return r;
 }
+
+// The pay slip and the salary rows share their letterhead.
+const Letterhead kSalaryLetterhead{.logoLeft = 0.1,
+                                   .logoHeight = 0.8,
+                                   .titleLeft = 1.6,
+                                   .addressLeft = 1.0,
+                                   .addressTop = 0.8,
+                                   .redRules = {1.2},
+                                   .ruleLeft = 0.1};
 
 ReportLayout DataReport13()
 {
     ReportLayout r = layout("DataReport13", "Command21", 5.90);
-    Letterhead l;
-    l.logoLeft = 0.1;
-    l.logoHeight = 0.8;
-    l.titleLeft = 1.6;
-    l.addressLeft = 1.0;
-    l.addressTop = 0.8;
-    l.redRules = {1.2};
-    l.ruleLeft = 0.1;
-    r.reportHeader = section(1.30, letterhead(l));
-    r.pageHeader = section(0.05);
-    r.detail = section(3.98, {
+    r.reportHeader.height = 1.30;
+    r.reportHeader.items = letterhead(kSalaryLetterhead);
+    r.pageHeader.height = 0.05;
+    r.detail.height = 3.98;
+    r.detail.items = {
         label(0.3, 0.1, "SalaryId:"),
         field(1.3, 0.1, "SalaryId", Shown::Number),
         label(3.4, 0.1, "WorkerId:"),
@@ -341,57 +353,50 @@ ReportLayout DataReport13()
         field(3.6, 2.4, "WorkingDays", Shown::Number),
         field(4.7, 2.4, "TotalPay", Shown::Number, font("Arial", 8.25, true)),
         rule(3.1),
-    });
-    r.pageFooter = section(0.25);
-    r.reportFooter = section(1.30);
+    };
+    r.pageFooter.height = 0.25;
+    r.reportFooter.height = 1.30;
     return r;
 }
 
 ReportLayout DataReport4()
 {
     ReportLayout r = layout("DataReport4", "Command13", 5.70);
-    Letterhead l;
-    l.logoLeft = 0.1;
-    l.logoHeight = 0.8;
-    l.titleLeft = 1.6;
-    l.addressLeft = 1.0;
-    l.addressTop = 0.8;
-    l.redRules = {1.2};
-    l.ruleLeft = 0.1;
-    r.reportHeader = section(1.24, letterhead(l));
+    r.reportHeader.height = 1.24;
+    r.reportHeader.items = letterhead(kSalaryLetterhead);
     const QFont sans = font("Microsoft Sans Serif", 8.25, true);
-    r.pageHeader = section(0.47, {
-        label(0.2, 0.1, "WorkerId:", sans),
-        label(1.2, 0.1, "WorkingDays:", sans),
-        label(2.3, 0.1, "TotalPay:", sans),
-        label(3.3, 0.1, "PayMonth:", sans),
-        label(4.3, 0.1, "PayYear:"),
-        rule(0.4),
-    });
-    r.detail = section(0.48, {
+    r.pageHeader.height = 0.47;
+    r.pageHeader.items = {
+        label(0.2, 0.1, "WorkerId:", sans), label(1.2, 0.1, "WorkingDays:", sans),
+        label(2.3, 0.1, "TotalPay:", sans), label(3.3, 0.1, "PayMonth:", sans),
+        label(4.3, 0.1, "PayYear:"),        rule(0.4),
+    };
+    r.detail.height = 0.48;
+    r.detail.items = {
         field(0.2, 0.1, "WorkerId", Shown::Number),
         field(1.3, 0.1, "WorkingDays", Shown::Number),
         field(2.3, 0.1, "TotalPay", Shown::Number),
         field(3.4, 0.1, "PayMonth"),
         field(4.3, 0.1, "PayYear"),
-    });
-    r.pageFooter = section(0.25, {label(2.2, 0, "%p", defaultFont())});
-    r.reportFooter = section(0.25);
+    };
+    r.pageFooter.height = 0.25;
+    r.pageFooter.items = {label(2.2, 0, "%p", defaultFont())};
+    r.reportFooter.height = 0.25;
     return r;
 }
 
 ReportLayout DataReport9()
 {
     ReportLayout r = layout("DataReport9", "Command16", 5.90);
-    Letterhead l;
-    l.logoHeight = 0.8;
-    l.titleLeft = 1.5;
-    l.addressLeft = 0.9;
-    l.addressTop = 0.8;
-    l.redRules = {1.2};
-    r.reportHeader = section(1.20, letterhead(l));
+    r.reportHeader.height = 1.20;
+    r.reportHeader.items = letterhead({.logoHeight = 0.8,
+                                       .titleLeft = 1.5,
+                                       .addressLeft = 0.9,
+                                       .addressTop = 0.8,
+                                       .redRules = {1.2}});
     const QFont heading = font("Arial", 9, true);
-    r.pageHeader = section(0.37, {
+    r.pageHeader.height = 0.37;
+    r.pageHeader.items = {
         label(0.1, 0.1, "InvoiceNo", heading),
         label(0.8, 0.1, "InvoiceDate/Time", heading),
         label(2.0, 0.1, "CostPerPlate", heading),
@@ -399,17 +404,18 @@ ReportLayout DataReport9()
         label(3.9, 0.1, "MaxCost", heading),
         label(4.8, 0.1, "DeliveryDate", heading),
         rule(0.3),
-    });
-    r.detail = section(0.43, {
+    };
+    r.detail.height = 0.43;
+    r.detail.items = {
         field(0.1, 0.2, "InvoiceNo", Shown::Number),
         field(0.8, 0.2, "InvoiceDate", Shown::Date),
         field(2.2, 0.2, "CostPerPlate", Shown::Number),
         field(3.0, 0.2, "MinCost", Shown::Number),
         field(4.0, 0.2, "MaxCost", Shown::Number),
         field(4.8, 0.2, "DeliveryDate", Shown::Date),
-    });
-    r.pageFooter = section(0.44);
-    r.reportFooter = section(2.42);
+    };
+    r.pageFooter.height = 0.44;
+    r.reportFooter.height = 2.42;
     return r;
 }
 
@@ -417,62 +423,67 @@ ReportLayout DataReport14()
 {
     ReportLayout r = layout("DataReport14", "Command22_Grouping", 6.30);
     r.grouped = true;
-    Letterhead l;
-    l.logoLeft = 0.4;
-    l.logoWidth = 1.6;
-    l.logoHeight = 0.8;
-    l.titleLeft = 2.0;
-    l.address = false;
-    r.reportHeader = section(0.08);
-    r.pageHeader = section(0.80, letterhead(l));
+    r.reportHeader.height = 0.08;
+    r.pageHeader.height = 0.80;
+    r.pageHeader.items = letterhead({.logoLeft = 0.4,
+                                     .logoWidth = 1.6,
+                                     .logoHeight = 0.8,
+                                     .titleLeft = 2.0,
+                                     .address = false,
+                                     .redRules = {}});
     const QFont corsiva = font("Monotype Corsiva", 14.25, true, true);
     const QFont heading = font("Arial", 9, true);
     const QFont bold = font("Arial", 8.25, true);
-    r.groupHeader = section(1.04, {
+    r.groupHeader.height = 1.04;
+    r.groupHeader.items = {
         label(2.0, 0.2, "Category:", corsiva),
         field(3.5, 0.2, "Category", Shown::AsGiven, corsiva),
         rule(0.6),
         label(1.2, 0.7, "ItemName:", heading),
         label(3.2, 0.7, "Price:", heading),
         rule(1.0),
-    });
-    r.detail = section(0.38, {
+    };
+    r.detail.height = 0.38;
+    r.detail.items = {
         field(1.2, 0.1, "ItemName", Shown::AsGiven, bold),
         field(3.4, 0.1, "Price", Shown::Number, bold),
-    });
-    r.groupFooter = section(0.14);
+    };
+    r.groupFooter.height = 0.14;
     r.groupFooter.pageBreakAfter = true;
-    r.pageFooter = section(0.21, {label(3.0, 0, "%p", defaultFont())});
-    r.reportFooter = section(0.25);
+    r.pageFooter.height = 0.21;
+    r.pageFooter.items = {label(3.0, 0, "%p", defaultFont())};
+    r.reportFooter.height = 0.25;
     return r;
 }
 
 ReportLayout DataReport15()
 {
     ReportLayout r = layout("DataReport15", "Command25", 6.09);
-    Letterhead l;
-    l.logoLeft = 0.2;
-    l.titleLeft = 1.8;
-    l.addressLeft = 1.1;
-    l.addressTop = 0.7;
-    l.redRules = {1.1};
-    l.ruleLeft = 0.2;
-    r.reportHeader = section(1.16, letterhead(l));
-    r.pageHeader = section(0.42, {
+    r.reportHeader.height = 1.16;
+    r.reportHeader.items = letterhead({.logoLeft = 0.2,
+                                       .titleLeft = 1.8,
+                                       .addressLeft = 1.1,
+                                       .addressTop = 0.7,
+                                       .redRules = {1.1},
+                                       .ruleLeft = 0.2});
+    r.pageHeader.height = 0.42;
+    r.pageHeader.items = {
         label(0.4, 0.1, "SuppOrderNo:"),
         label(1.5, 0.1, "OrderDate:"),
         label(2.7, 0.1, "SupplierId:"),
         label(4.0, 0.1, "EstimatedAmount:"),
         rule(0.4, 0.2),
-    });
-    r.detail = section(0.45, {
+    };
+    r.detail.height = 0.45;
+    r.detail.items = {
         field(0.6, 0.1, "SuppOrderNo", Shown::Number),
         field(1.5, 0.1, "OrderDate", Shown::Date),
         field(3.0, 0.1, "SupplierId", Shown::Number),
         field(4.0, 0.1, "EstimatedAmount", Shown::Number),
-    });
-    r.pageFooter = section(0.27, {label(2.4, 0.1, "%p", defaultFont())});
-    r.reportFooter = section(0.25);
+    };
+    r.pageFooter.height = 0.27;
+    r.pageFooter.items = {label(2.4, 0.1, "%p", defaultFont())};
+    r.reportFooter.height = 0.25;
     return r;
 }
 
@@ -481,10 +492,14 @@ using Factory = ReportLayout (*)();
 const QList<QPair<QString, Factory>> &factories()
 {
     static const QList<QPair<QString, Factory>> list = {
-        {QStringLiteral("DataReport6"), DataReport6},   {QStringLiteral("DataReport7"), DataReport7},
-        {QStringLiteral("DataReport5"), DataReport5},   {QStringLiteral("DataReport1"), DataReport1},
-        {QStringLiteral("DataReport13"), DataReport13}, {QStringLiteral("DataReport4"), DataReport4},
-        {QStringLiteral("DataReport9"), DataReport9},   {QStringLiteral("DataReport14"), DataReport14},
+        {QStringLiteral("DataReport6"), DataReport6},
+        {QStringLiteral("DataReport7"), DataReport7},
+        {QStringLiteral("DataReport5"), DataReport5},
+        {QStringLiteral("DataReport1"), DataReport1},
+        {QStringLiteral("DataReport13"), DataReport13},
+        {QStringLiteral("DataReport4"), DataReport4},
+        {QStringLiteral("DataReport9"), DataReport9},
+        {QStringLiteral("DataReport14"), DataReport14},
         {QStringLiteral("DataReport15"), DataReport15},
     };
     return list;

@@ -11,7 +11,6 @@ ReportPreview *showReport(const ReportLayout &layout, const ReportData &data)
 {
     auto *preview = new ReportPreview(paginate(layout, data));
     preview->show();
-    preview->raise();
     preview->activateWindow();
     return preview;
 }

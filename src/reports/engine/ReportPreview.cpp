@@ -34,8 +34,8 @@ QPushButton *toolButton(const QString &text, const QString &name, QWidget *paren
 ReportPreview::ReportPreview(const ReportDocument &document) : m_document(document)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(document.name);
-    setWindowTitle(document.name);
+    setObjectName(document.name());
+    setWindowTitle(document.name());
 
     m_first = toolButton(tr("|<"), QStringLiteral("firstPage"), this);
     m_previous = toolButton(tr("<"), QStringLiteral("previousPage"), this);
@@ -93,7 +93,7 @@ ReportPreview::ReportPreview(const ReportDocument &document) : m_document(docume
             &ReportPreview::printWithDialog);
 
     // A page's width in full, and as much of its height as the screen allows.
-    QSize size(qRound(m_document.paperSize.width() * kScreenDpi) + 60, 900);
+    QSize size(qRound(m_document.paperSize().width() * kScreenDpi) + 60, 900);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 0.9);
     resize(size);
@@ -136,7 +136,7 @@ void ReportPreview::refresh()
 
 bool ReportPreview::print(QPrinter &printer) const
 {
-    printer.setDocName(m_document.name);
+    printer.setDocName(m_document.name());
     return printDocument(printer, m_document);
 }
 
@@ -145,9 +145,9 @@ void ReportPreview::printWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(m_document.name);
+    printer.setDocName(m_document.name());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print %1").arg(m_document.name));
+    dialog.setWindowTitle(tr("Print %1").arg(m_document.name()));
     dialog.setMinMax(1, std::max(1, pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -22,7 +22,7 @@ public:
     explicit ReportPreview(const ReportDocument &document);
 
     const ReportDocument &document() const { return m_document; }
-    int pageCount() const { return int(m_document.pages.size()); }
+    int pageCount() const { return m_document.pageCount(); }
     // The page shown, counted from 0.
     int currentPage() const { return m_page; }
     void showPage(int page);

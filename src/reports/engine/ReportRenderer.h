@@ -13,14 +13,11 @@ namespace reports {
 // A4 portrait, in inches.
 QSizeF a4PaperSize();
 
-// Lays a report's data out on pages: the report header once, the page header and
+// Lays a report's data out on A4 pages: the report header once, the page header and
 // page footer on every page, the group sections around each parent row's detail
 // rows, a new page after a group footer that asks for one (not after the last
 // group), the report footer at the end. Linear in the number of rows.
 ReportDocument paginate(const ReportLayout &layout, const ReportData &data);
-
-// The text a field shows for a value of its column.
-QString shownValue(const QString &value, LayoutItem::Shown shown);
 
 // Draws a page; the painter's origin is the paper's top-left corner, its device's
 // resolution gives the scale.

@@ -12,14 +12,21 @@ RowSet RowSet::read(core::Query &query)
     for (int i = 0; i < count; ++i)
         columns << query.columnName(i);
     RowSet set(columns);
-    while (query.next()) {
-        QStringList row;
-        row.reserve(count);
+    while (query.next())
         for (int i = 0; i < count; ++i)
-            row << query.text(i);
-        set.append(row);
-    }
+            set.m_cells << query.text(i);
     return set;
+}
+
+QStringList RowSet::row(qsizetype index) const
+{
+    return m_cells.mid(index * m_columns.size(), m_columns.size());
+}
+
+void RowSet::append(const QStringList &row)
+{
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        m_cells << row.value(i);
 }
 
 int RowSet::columnIndex(const QString &name) const
@@ -33,7 +40,7 @@ int RowSet::columnIndex(const QString &name) const
 QString RowSet::value(qsizetype row, const QString &column) const
 {
     const int index = columnIndex(column);
-    return index < 0 ? QString() : m_rows.at(row).value(index);
+    return index < 0 ? QString() : cell(row, index);
 }
 
 } // namespace reports

@@ -25,18 +25,25 @@ public:
     // The index of a column by name, letter case ignored; -1 when there is none.
     int columnIndex(const QString &name) const;
 
-    qsizetype size() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    const QStringList &row(qsizetype index) const { return m_rows.at(index); }
+    qsizetype size() const { return m_columns.isEmpty() ? 0 : m_cells.size() / m_columns.size(); }
+    bool isEmpty() const { return m_cells.isEmpty(); }
+    // One row's values, in column order.
+    QStringList row(qsizetype index) const;
+    // The value in a row and column (by index).
+    const QString &cell(qsizetype row, int column) const
+    {
+        return m_cells.at(row * m_columns.size() + column);
+    }
     // The value of a column in a row; "" when the result has no such column.
     QString value(qsizetype row, const QString &column) const;
 
-    void append(const QStringList &row) { m_rows.append(row); }
-    void reserve(qsizetype rows) { m_rows.reserve(rows); }
+    // Adds a row; missing values are "", values beyond the columns are dropped.
+    void append(const QStringList &row);
+    void reserve(qsizetype rows) { m_cells.reserve(rows * m_columns.size()); }
 
 private:
     QStringList m_columns;
-    QList<QStringList> m_rows;
+    QList<QString> m_cells; // row after row, one value per column
 };
 
 // What a report command gives its layout: its rows, and for a command with a child

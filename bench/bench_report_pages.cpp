@@ -1,0 +1,186 @@
+// Paginating a worker's salary rows for a month name (the salary report) over 10,000
+// and over 20,000 rows (the pages laid out and every page's items made), beside the
+// command that reads those rows and a bare read of the same statement through the
+// SQLite C interface, in the same run. The last line printed is "ratio R": the median
+// time for 20,000 rows over the median for 10,000 rows, which stays near 2 while
+// pagination is linear in the number of rows.
+#include "app/wiring/Wiring.h"
+#include "core/Database.h"
+#include "core/Program.h"
+#include "reports/engine/DataEnvironment1.h"
+#include "reports/engine/Layouts.h"
+#include "reports/engine/ReportRenderer.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Statement.h>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 9;
+constexpr int kPaginationRuns = 21;
+// Worker 1 has 20,000 salary rows for March, worker 2 has 10,000.
+const std::map<int, int> kRowsOfWorker = {{1, 20000}, {2, 10000}};
+// The salary report command's own statement.
+const char *const kStatement =
+    "SELECT * FROM WorkerSalary WHERE WorkerId = ? AND PayMonth = ? ORDER BY SalaryId";
+
+std::map<std::string, std::vector<double>> g_times;
+std::map<int, reports::ReportData> g_data; // by number of rows
+
+void seed(core::Db &db)
+{
+    db.transaction([&] {
+        SQLite::Statement insert(db.handle(), "INSERT INTO WorkerSalary VALUES (?, ?, ?, ?, ?, ?)");
+        int id = 0;
+        for (const auto &[worker, rows] : kRowsOfWorker)
+            for (int i = 0; i < rows; ++i) {
+                insert.bind(1, ++id);
+                insert.bind(2, worker);
+                insert.bind(3, "March");
+                insert.bind(4, std::to_string(1000 + i));
+                insert.bind(5, 20 + i % 11);
+                insert.bind(6, 2000.5 + i);
+                insert.exec();
+                insert.reset();
+            }
+    });
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+template <typename Work> void timed(benchmark::State &state, const std::string &name, Work work)
+{
+    work(); // warm-up
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        g_times[name].push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+}
+
+// Steps every row and reads every column's text.
+void bareRead(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, kStatement, -1, &statement, nullptr);
+    sqlite3_bind_int(statement, 1, 1);
+    sqlite3_bind_text(statement, 2, "March", -1, SQLITE_STATIC);
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+    sqlite3_finalize(statement);
+}
+
+void BM_BareSqliteRead(benchmark::State &state)
+{
+    core::Db db(core::databasePath(), core::Db::OpenMode::ExistingOnly);
+    timed(state, "bare", [&] { bareRead(db.handle().getHandle()); });
+}
+
+// The command as a print runs it: its own connection opened, the rows read as text.
+void BM_Command13(benchmark::State &state)
+{
+    timed(state, "command", [&] {
+        reports::DataEnvironment1 environment;
+        const reports::ReportData data =
+            environment.Command13(QStringLiteral("1"), QStringLiteral("March"));
+        if (data.rows.size() != 20000)
+            state.SkipWithError("the command did not give every row");
+    });
+}
+
+// Both sizes in every run, in turns, so that a change in the machine's load weighs on
+// both alike.
+void BM_PaginateSalaryRows(benchmark::State &state)
+{
+    const reports::ReportLayout layout = reports::DataReport4();
+    const auto paginate = [&](int rows) {
+        const auto start = std::chrono::steady_clock::now();
+        // The pages laid out, and every page's items made as printing makes them.
+        const reports::ReportDocument document = reports::paginate(layout, g_data.at(rows));
+        qsizetype items = 0;
+        for (int page = 0; page < document.pageCount(); ++page)
+            items += document.page(page).items.size();
+        benchmark::DoNotOptimize(items);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    paginate(10000); // warm-up
+    paginate(20000);
+    bool smallFirst = true;
+    for (auto _ : state) {
+        for (int rows :
+             smallFirst ? std::vector<int>{10000, 20000} : std::vector<int>{20000, 10000})
+            g_times["paginate/" + std::to_string(rows)].push_back(paginate(rows));
+        smallFirst = !smallFirst;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::installFontSubstitutions();
+    QTemporaryDir folder;
+    core::initProgram(folder.path());
+    {
+        core::Db db(core::databasePath(), core::Db::OpenMode::CreateIfMissing);
+        seed(db);
+    }
+    {
+        reports::DataEnvironment1 environment;
+        for (const auto &[worker, rows] : kRowsOfWorker)
+            g_data[rows] = environment.Command13(QString::number(worker), QStringLiteral("March"));
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("BareSqliteRead/20000", BM_BareSqliteRead)
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Command13/20000", BM_Command13)
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PaginateSalaryRows/10000+20000", BM_PaginateSalaryRows)
+        ->Iterations(kPaginationRuns)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double bare = median(g_times["bare"]);
+    const double command = median(g_times["command"]);
+    const double pages10 = median(g_times["paginate/10000"]);
+    const double pages20 = median(g_times["paginate/20000"]);
+    std::printf("median bare read of 20000 rows %.3f ms\n", bare);
+    std::printf("median Command13 of 20000 rows %.3f ms (%.2f times the bare read)\n", command,
+                bare > 0 ? command / bare : 0.0);
+    std::printf("median pagination of 10000 rows %.3f ms\n", pages10);
+    std::printf("median pagination of 20000 rows %.3f ms\n", pages20);
+    std::printf("ratio %.2f\n", pages10 > 0 ? pages20 / pages10 : 0.0);
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "masters/FrmWorkType.h"
+
+#include "ui_FrmWorkType.h"
+
+#include "core/Module1.h"
+#include "platform/KeyFilter.h"
+
+namespace masters {
+
+FrmWorkType::FrmWorkType(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmWorkType)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("FrmWorkType"));
+
+    // The name box takes every key.
+    platform::KeyFilter::install(ui->TxtPayPerHr, core::ValidNum);
+    platform::KeyFilter::install(ui->LstWorkerType, core::ValidAlpha);
+
+    MasterSetup setup;
+    setup.table = QStringLiteral("Worker_Type");
+    setup.keyColumn = QStringLiteral("WorkerTypeId");
+    setup.listStatement = "SELECT * FROM Worker_Type order by WorkerTypeId";
+    setup.listColumns = {
+        {QStringLiteral("Type Of Work"), QStringLiteral("WorkerType"), ui->TxtWorkType},
+        {QStringLiteral("Pay Per Hr"), QStringLiteral("PayPerDay"), ui->TxtPayPerHr},
+    };
+    setup.list = ui->LstWorkerType;
+    setup.takeButtons(*ui);
+
+    setup.inputs.addTextBox(ui->TxtWorkType);
+    setup.inputs.addTextBox(ui->TxtPayPerHr);
+
+    setup.addFocus = ui->TxtWorkType;
+    setup.updateFocus = ui->TxtWorkType;
+    setup.selectMessage = QStringLiteral("Plz Select an Item From the List");
+    setup.pickedBox = ui->TxtWorkType;
+    setup.checks = {
+        {ui->TxtWorkType, QStringLiteral("Plz Enter WorkerType"), ui->TxtWorkType},
+        {ui->TxtPayPerHr, QStringLiteral("Plz Enter Daily Wages"), ui->TxtPayPerHr},
+    };
+    setup.numberAtSave = true;
+    // Delete before any pick does nothing and says nothing.
+    setup.guards = {{QStringLiteral("Worker"), QStringLiteral("WorkerTypeId")}};
+    // No leave checks.
+    setUpMaster(std::move(setup));
+}
+
+FrmWorkType::~FrmWorkType() = default;
+
+void FrmWorkType::rowPicked()
+{
+    // The first row of the list's (trimmed) name; none found leaves no number at all.
+    QString found;
+    core::runDb([&] {
+        found = core::GetFieldValue(QStringLiteral("Worker_Type"), QStringLiteral("WorkerType"),
+                                    QStringLiteral("WorkerTypeId"), ui->TxtWorkType->text(),
+                                    QStringLiteral("T"));
+    });
+    TypeId = found;
+}
+
+core::Fields FrmWorkType::rowFields()
+{
+    return {
+        {QStringLiteral("WorkerType"), typed(ui->TxtWorkType)},
+        {QStringLiteral("PayPerDay"), storedNumber(ui->TxtPayPerHr->text())},
+    };
+}
+
+} // namespace masters
