@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kRuns = 9;
-constexpr int kPaginationRuns = 21;
+constexpr int kPaginationRuns = 31;
 // Worker 1 has 20,000 salary rows for March, worker 2 has 10,000.
 const std::map<int, int> kRowsOfWorker = {{1, 20000}, {2, 10000}};
 // The salary report command's own statement.

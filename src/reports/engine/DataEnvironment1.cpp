@@ -108,10 +108,9 @@ ReportData DataEnvironment1::parentWithLines(const char *parentSql, const char *
 {
     ReportData data = rows(parentSql, {key});
     data.hasChildren = true;
-    const int keyIndex = data.rows.columnIndex(keyColumn);
     for (qsizetype i = 0; i < data.rows.size(); ++i) {
         // Each header row takes the lines related to it by its own key.
-        core::Query lines(Connection1(), childSql, {data.rows.row(i).value(keyIndex)});
+        core::Query lines(Connection1(), childSql, {data.rows.value(i, keyColumn)});
         data.children.append(RowSet::read(lines));
     }
     return data;
@@ -197,7 +196,7 @@ ReportData DataEnvironment1::Command22_Grouping()
     data.rows = RowSet({QStringLiteral("Category")});
     QHash<QString, qsizetype> groupOf;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString name = items.row(i).at(category);
+        const QString &name = items.cell(i, category);
         const QString key = name.toCaseFolded();
         auto found = groupOf.constFind(key);
         qsizetype group;

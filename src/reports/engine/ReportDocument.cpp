@@ -176,7 +176,7 @@ void ReportDocument::resolve(const PlacedSection &placed, int pageNumber, Bindin
         if (item.kind == LayoutItem::Kind::Field) {
             const int column = columns.value(i, -1);
             if (column >= 0)
-                out.text = shownValue(rows->row(placed.row).at(column), item.shown);
+                out.text = shownValue(rows->cell(placed.row, column), item.shown);
         } else {
             out.text = item.text;
             if (item.kind == LayoutItem::Kind::Label && out.text.contains(QLatin1String("%p")))
