@@ -1,6 +1,7 @@
 // Filling the supplier window's list from 32,767 suppliers, beside a bare read of the
 // same rows through the SQLite C interface in the same run. The last line printed is
 // "ratio R": the median fill time over the median bare read time.
+#include "BenchSupport.h"
 #include "core/Database.h"
 #include "core/Module1.h"
 #include "core/Program.h"
@@ -49,25 +50,12 @@ void seed(core::Db &db)
     });
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 // Steps every row and reads every column's text.
 void bareRead(sqlite3 *db)
 {
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, kStatement, -1, &statement, nullptr);
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-    sqlite3_finalize(statement);
+    bench::stepEveryRow(statement);
 }
 
 void BM_BareSqliteRead(benchmark::State &state)
@@ -144,8 +132,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double bare = median(g_bareTimes);
-    const double fill = median(g_fillTimes);
+    const double bare = bench::median(g_bareTimes);
+    const double fill = bench::median(g_fillTimes);
     std::printf("median bare read %.3f ms\n", bare);
     std::printf("median list fill %.3f ms\n", fill);
     std::printf("ratio %.2f\n", bare > 0 ? fill / bare : 0.0);

@@ -5,6 +5,7 @@
 // time for 20,000 rows over the median for 10,000 rows, which stays near 2 while
 // pagination is linear in the number of rows.
 #include "app/wiring/Wiring.h"
+#include "BenchSupport.h"
 #include "core/Database.h"
 #include "core/Program.h"
 #include "reports/engine/DataEnvironment1.h"
@@ -56,15 +57,6 @@ void seed(core::Db &db)
     });
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 template <typename Work> void timed(benchmark::State &state, const std::string &name, Work work)
 {
     work(); // warm-up
@@ -84,11 +76,7 @@ void bareRead(sqlite3 *db)
     sqlite3_prepare_v2(db, kStatement, -1, &statement, nullptr);
     sqlite3_bind_int(statement, 1, 1);
     sqlite3_bind_text(statement, 2, "March", -1, SQLITE_STATIC);
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-    sqlite3_finalize(statement);
+    bench::stepEveryRow(statement);
 }
 
 void BM_BareSqliteRead(benchmark::State &state)
@@ -172,10 +160,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double bare = median(g_times["bare"]);
-    const double command = median(g_times["command"]);
-    const double pages10 = median(g_times["paginate/10000"]);
-    const double pages20 = median(g_times["paginate/20000"]);
+    const double bare = bench::median(g_times["bare"]);
+    const double command = bench::median(g_times["command"]);
+    const double pages10 = bench::median(g_times["paginate/10000"]);
+    const double pages20 = bench::median(g_times["paginate/20000"]);
     std::printf("median bare read of 20000 rows %.3f ms\n", bare);
     std::printf("median Command13 of 20000 rows %.3f ms (%.2f times the bare read)\n", command,
                 bare > 0 ? command / bare : 0.0);
