@@ -3,6 +3,7 @@
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
 #include "masters/FrmCustomer.h"
+#include "masters/FrmMenu.h"
 #include "masters/FrmMenuCatgory.h"
 #include "masters/FrmRawMaterialDet.h"
 #include "masters/FrmSupplier.h"
@@ -34,6 +35,8 @@ void registerAllWindows()
                                    [] { return new masters::FrmRawMaterialDet; });
     WindowRegistry::registerWindow("FrmMenuCatgory", WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenuCatgory; });
+    WindowRegistry::registerWindow("FrmMenu", WindowRegistry::Placement::Child,
+                                   [] { return new masters::FrmMenu; });
 }
 
 void installFontSubstitutions()
