@@ -3,11 +3,13 @@
 #include "core/frmSplash.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("vardelon"));
+    application.setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
     // The program ends when its last window closes (the main window's child windows
     // close with it; the windows of their own may stay open after it).
     application.setQuitOnLastWindowClosed(true);

@@ -18,9 +18,6 @@ void registerAllWindows()
 {
     using core::WindowRegistry;
     WindowRegistry::clear();
-    // Each window registers here as it is built:
-    // WindowRegistry::registerWindow("FrmSupplier", WindowRegistry::Placement::Child,
-    //                                [] { return new masters::FrmSupplier; });
     WindowRegistry::registerWindow("frmAbout", WindowRegistry::Placement::TopLevel,
                                    [] { return new core::frmAbout; });
     WindowRegistry::registerWindow("FrmSupplier", WindowRegistry::Placement::Child,
