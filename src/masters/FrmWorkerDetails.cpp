@@ -85,31 +85,23 @@ FrmWorkerDetails::~FrmWorkerDetails() = default;
 
 void FrmWorkerDetails::fillCombo()
 {
-    QStringList names;
-    core::runDb([&] {
-        core::Query query(core::Conn(), "Select WorkerType from Worker_Type order by WorkerTypeId");
-        while (query.next())
-            names << query.text(0);
-    });
-    ui->CboWorkerType->clear();
-    ui->CboWorkerType->addItems(names);
+    fillNames(ui->CboWorkerType, "Select WorkerType from Worker_Type order by WorkerTypeId");
 }
 
 core::Fields FrmWorkerDetails::rowFields()
 {
-    // The kind of work by its name as listed: the first row of that name.
-    const QString typeId = core::GetFieldValue(
+    // The kind of work by its name as listed: the first row of that name. The list is
+    // filled at load only; a kind of work removed since then is not stored.
+    const QVariant typeId = keyOfName(
         QStringLiteral("Worker_Type"), QStringLiteral("WorkerType"), QStringLiteral("WorkerTypeId"),
-        ui->CboWorkerType->currentText(), QStringLiteral("T"));
-    // The list is filled at load only; a kind of work removed since then is not stored.
-    if (typeId.isEmpty())
-        throw core::DbError("The Worker Type chosen no longer exists, so nothing was saved.");
+        ui->CboWorkerType->currentText(),
+        QStringLiteral("The Worker Type chosen no longer exists, so nothing was saved."));
     return {
         {QStringLiteral("Name"), typed(ui->TxtName)},
         {QStringLiteral("Address"), typed(ui->TxtAddress)},
         {QStringLiteral("Phone"), typed(ui->TxtPhone)},
         {QStringLiteral("Mobile"), typed(ui->TxtMobile)},
-        {QStringLiteral("WorkerTypeId"), storedNumber(typeId)},
+        {QStringLiteral("WorkerTypeId"), typeId},
         {QStringLiteral("DateOfJoin"), ui->DTPDateOfJoin->value()},
     };
 }

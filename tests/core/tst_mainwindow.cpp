@@ -141,6 +141,18 @@ private slots:
             "E&xit",
         };
         QCOMPARE(lines, expected);
+        // The separator lines carry their own names, in menu order.
+        const auto namesOf = [](QMenu *menu) {
+            QStringList names;
+            for (QAction *action : menu->actions())
+                if (action->isSeparator())
+                    names << action->objectName();
+            return names;
+        };
+        QCOMPARE(namesOf(main.window()->findChild<QMenu *>("MnuMaster")),
+                 QStringList({"Mnuhye", "MnuH", "Mnuhpy", "Mnuhy"}));
+        QCOMPARE(namesOf(main.window()->findChild<QMenu *>("MnuTransaction")).mid(0, 2),
+                 QStringList({"Mnuabc", "Mnudef"}));
         QCOMPARE(main.window()->windowTitle(), QStringLiteral("VardelonFestrin"));
         QVERIFY(main.window()->isMaximized());
     }

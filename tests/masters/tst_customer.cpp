@@ -1,19 +1,9 @@
 // The customer window, opened through the main window's menu against a fresh database.
-#include "core/Module1.h"
-#include "core/Program.h"
-#include "masters/MasterWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportList.h"
 #include "support/MasterWindowTest.h"
 
-#include <QAbstractButton>
-#include <QBoxLayout>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QtTest>
-
-#include <memory>
 
 using platform::MsgAnswer;
 
@@ -70,16 +60,8 @@ private slots:
                  QString());
         // The boxes in the frame "Details", the buttons in a frame to its right from top
         // to bottom, the list below both.
-        auto *details = f->control<QGroupBox>("fraDetails");
-        auto *buttons = f->control<QGroupBox>("fraButtons");
-        QVERIFY(details && buttons);
-        QCOMPARE(details->title(), QStringLiteral("Details"));
-        for (const QString &box : QStringList{"TxtCustomerId"} + kBoxes)
-            QCOMPARE(f->control(box)->parentWidget(), details);
-        QCOMPARE(buttons->y(), details->y());
-        QVERIFY(buttons->x() >= details->x() + details->width());
-        QCOMPARE(c->buttonsMismatch(Qt::Vertical, "fraButtons"), QString());
-        QVERIFY(f->control(kList)->y() >= details->y() + details->height());
+        QCOMPARE(c->framesMismatch(Qt::Vertical, "Details"), QString());
+        QCOMPARE(f->control("fraButtons")->y(), f->control("fraDetails")->y());
         QVERIFY(f->control<QLineEdit>("TxtPhone")->alignment() & Qt::AlignRight);
     }
 

@@ -76,13 +76,6 @@ private:
     }
     QList<QStringList> stored() { return testing::storedRows(f->folder.db(), kStored); }
     QComboBox *categories() const { return f->control<QComboBox>(kCombo); }
-    QStringList entries() const
-    {
-        QStringList items;
-        for (int i = 0; i < categories()->count(); ++i)
-            items << categories()->itemText(i);
-        return items;
-    }
     // Fills the name and price and chooses the category entry at `entry` (-1: none).
     void fillIn(const QString &name, const QString &price, int entry)
     {
@@ -151,7 +144,7 @@ private slots:
         QCOMPARE(c->listMismatch(kHeadings,
                                  {{"2", "Samosa", "0", "Starters"}, {"7", "Tomato Soup", "120", "Soups"}}),
                  QString());
-        QCOMPARE(entries(), QStringList({"Soups", " Starters "}));
+        QCOMPARE(f->entries(kCombo), QStringList({"Soups", " Starters "}));
         QCOMPARE(categories()->currentIndex(), -1);
         QCOMPARE(c->modeTableMismatch(""), QString());
         QCOMPARE(c->boxTexts(), c->noTexts());
@@ -250,7 +243,7 @@ private slots:
         addCategory(4, "Soups");
         addCategory(5, "Sweets");
         QVERIFY(open());
-        QCOMPARE(entries(), QStringList({"Soups", "Soups", "Sweets"}));
+        QCOMPARE(f->entries(kCombo), QStringList({"Soups", "Soups", "Sweets"}));
         f->click("cmdAdd");
         fillIn(" Hot  Rasam ", "0", entry);
         f->click("CmdSave");
@@ -366,9 +359,7 @@ private slots:
         f->click("CmdSave");
         QVERIFY(c->enabled("Command1"));
         // Update with no row picked stays in the default mode.
-        f->responder.expect(MsgAnswer::Ok);
-        f->click("cmdUpdate");
-        QCOMPARE(f->responder.texts(), QStringList{kSelect});
+        QCOMPARE(c->pressUpdateRefused(kSelect), QString());
         QVERIFY(c->enabled("Command1"));
     }
 

@@ -1,15 +1,8 @@
 // The menu category window, opened through the main window's menu against a fresh database.
-#include "core/Module1.h"
-#include "core/Program.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportList.h"
 #include "support/MasterWindowTest.h"
 
-#include <QGroupBox>
-#include <QMdiSubWindow>
 #include <QtTest>
-
-#include <memory>
 
 using platform::MsgAnswer;
 
@@ -149,27 +142,7 @@ private slots:
         }
         QCOMPARE(f->focused(), kName);
         f->setText(kName, content);
-        const QString mode = editing ? "UPDATE" : "ADD";
-
-        // Neither Tab nor a press on Save leaves the box; Save does not run.
-        f->responder.expect(MsgAnswer::Ok);
-        f->responder.expect(MsgAnswer::Ok);
-        f->tab();
-        f->click("CmdSave");
-        QCOMPARE(f->responder.texts(), QStringList({kLeaveName, kLeaveName}));
-        for (const auto &box : f->responder.boxes()) {
-            QCOMPARE(box.icon, platform::MsgIcon::Information);
-            QCOMPARE(box.buttons, platform::MsgButtons::Ok);
-            QCOMPARE(box.title, core::programTitle());
-        }
-        QCOMPARE(f->focused(), kName);
-        QCOMPARE(c->modeTableMismatch(mode), QString());
-        QCOMPARE(stored(), QList<QStringList>({{"1", "Soups"}}));
-
-        // Cancel stays reachable without the check.
-        f->click("cmdCancel");
-        QCOMPARE(f->responder.boxes().size(), 2);
-        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->leaveRefusedMismatch(kName, kLeaveName), QString());
         QCOMPARE(stored(), QList<QStringList>({{"1", "Soups"}}));
     }
 

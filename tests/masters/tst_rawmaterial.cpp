@@ -1,15 +1,8 @@
 // The raw material window, opened through the main window's menu against a fresh database.
-#include "core/Module1.h"
-#include "core/Program.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportList.h"
 #include "support/MasterWindowTest.h"
 
-#include <QGroupBox>
-#include <QMdiSubWindow>
 #include <QtTest>
-
-#include <memory>
 
 using platform::MsgAnswer;
 
@@ -58,18 +51,11 @@ private slots:
                  QString());
         // A frame at the top with the number left of the name; a frame below it with
         // the buttons in one row, Add to Delete; the list below.
-        auto *boxes = f->control<QGroupBox>("fraDetails");
-        auto *buttons = f->control<QGroupBox>("fraButtons");
-        QVERIFY(boxes && buttons);
+        QCOMPARE(c->framesMismatch(Qt::Horizontal, ""), QString());
         QWidget *number = f->control("txtRWNo");
         QWidget *name = f->control("txtRWName");
-        QCOMPARE(number->parentWidget(), boxes);
-        QCOMPARE(name->parentWidget(), boxes);
         QCOMPARE(number->y(), name->y());
         QVERIFY(number->x() + number->width() <= name->x());
-        QVERIFY(buttons->y() >= boxes->y() + boxes->height());
-        QCOMPARE(c->buttonsMismatch(Qt::Horizontal, "fraButtons"), QString());
-        QVERIFY(f->control(kList)->y() >= buttons->y() + buttons->height());
     }
 
     void opening()

@@ -1,5 +1,4 @@
 // The supplier window, opened through the main window's menu against a fresh database.
-#include "core/Module1.h"
 #include "core/Program.h"
 #include "platform/MessageBox.h"
 #include "support/MasterWindowTest.h"
@@ -7,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -15,8 +13,6 @@
 #include <memory>
 
 using platform::MsgAnswer;
-using platform::MsgButtons;
-using platform::MsgIcon;
 
 namespace {
 const QStringList kMenu{QStringLiteral("&Master"), QStringLiteral("&Supplier Details")};
@@ -53,17 +49,6 @@ private:
     }
     // Every stored supplier as its columns' texts, with the storage type of Mobile last.
     QList<QStringList> stored() { return testing::storedRows(f->folder.db(), kStored); }
-    QString mode() const { return c->mode(); }
-    QStringList boxTexts() const { return c->boxTexts(); }
-    QString modeTableMismatch(const QString &expected) const
-    {
-        return c->modeTableMismatch(expected);
-    }
-    void expectOk(int boxes = 1)
-    {
-        for (int i = 0; i < boxes; ++i)
-            f->responder.expect(MsgAnswer::Ok);
-    }
 
 private slots:
     void controls_data()
@@ -110,16 +95,7 @@ private slots:
                  QString());
         // The boxes in the details frame, the buttons in a frame to its right from top
         // to bottom, the list below both.
-        auto *details = f->control<QGroupBox>("fraDetails");
-        auto *buttons = f->control<QGroupBox>("fraButtons");
-        QVERIFY(details && buttons);
-        QCOMPARE(details->title(), QStringLiteral("Details"));
-        for (const QString &box : kBoxes)
-            QCOMPARE(f->control(box)->parentWidget(), details);
-        QVERIFY(buttons->x() >= details->x() + details->width());
-        QCOMPARE(c->buttonsMismatch(Qt::Vertical, "fraButtons"), QString());
-        QVERIFY(f->control(kList)->y() >= details->y() + details->height());
-        QVERIFY(f->control(kList)->y() >= buttons->y() + buttons->height());
+        QCOMPARE(c->framesMismatch(Qt::Vertical, "Details"), QString());
     }
 
     void opening()
@@ -133,8 +109,8 @@ private slots:
                      {{"2", "Ann", "1 Road\nBlock 2", "560001", "0801", "9000"},
                       {"7", "Zed", "9 Lane", "560009", "0807", ""}}),
                  QString());
-        QCOMPARE(modeTableMismatch(""), QString());
-        QCOMPARE(boxTexts(), c->noTexts());
+        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->boxTexts(), c->noTexts());
         QVERIFY(f->responder.boxes().isEmpty());
     }
 
@@ -196,13 +172,7 @@ private slots:
             f->setText(kBoxes.at(i + 1), texts.at(i));
         // Save pressed from the mobile box, which has no leave check of its own.
         f->type("TxtMobile", "98");
-        expectOk();
-        f->click("CmdSave");
-        QCOMPARE(f->responder.texts(), QStringList{message});
-        QCOMPARE(f->responder.last().icon, MsgIcon::None);
-        QCOMPARE(f->responder.last().title, core::programTitle());
-        QCOMPARE(f->focused(), focus);
-        QCOMPARE(modeTableMismatch("ADD"), QString());
+        QCOMPARE(c->pressSaveRefused(message, focus), QString());
         QVERIFY(stored().isEmpty());
     }
 
@@ -230,8 +200,8 @@ private slots:
                                                 "0801234", "", "text"}}));
         QCOMPARE(f->rows(kList), QList<QStringList>({{"1", "Ann  Lee", "12 Main St\nFlat 3",
                                                       "560001", "0801234", ""}}));
-        QCOMPARE(modeTableMismatch(""), QString());
-        QCOMPARE(boxTexts(), c->noTexts());
+        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->boxTexts(), c->noTexts());
         // The next Add proposes the following number.
         f->click("cmdAdd");
         QCOMPARE(f->text("TxtSupplierId"), QStringLiteral("2"));
@@ -243,17 +213,14 @@ private slots:
         addSupplier(2, "Cy", "2 Road", "560003", "0802", "9001");
         QVERIFY(open());
         // No row picked yet: the window stays as it is.
-        expectOk();
-        f->click("cmdUpdate");
-        QCOMPARE(f->responder.texts(), QStringList{kSelect});
-        QCOMPARE(c->enablingMismatch(false), QString());
+        QCOMPARE(c->pressUpdateRefused(kSelect), QString());
 
         f->clickRow(kList, 0);
-        QCOMPARE(boxTexts(), QStringList({"1", "Bob", "7 Hill Rd", "560002", "0809", ""}));
+        QCOMPARE(c->boxTexts(), QStringList({"1", "Bob", "7 Hill Rd", "560002", "0809", ""}));
         // The mode text keeps the "UPDATE" of the refused Update; nothing shows it.
         QCOMPARE(c->enablingMismatch(false), QString());
         f->click("cmdUpdate");
-        QCOMPARE(modeTableMismatch("UPDATE"), QString());
+        QCOMPARE(c->modeTableMismatch("UPDATE"), QString());
         QCOMPARE(f->focused(), QStringLiteral("TxtName"));
         f->click("CmdSave");
 
@@ -261,8 +228,8 @@ private slots:
         QCOMPARE(stored(),
                  QList<QStringList>({{"1", "Bob", "7 Hill Rd", "560002", "0809", "", "text"},
                                      {"2", "Cy", "2 Road", "560003", "0802", "9001", "text"}}));
-        QCOMPARE(modeTableMismatch(""), QString());
-        QCOMPARE(boxTexts(), c->noTexts());
+        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->boxTexts(), c->noTexts());
     }
 
     void cancelWritesNothing()
@@ -273,8 +240,8 @@ private slots:
         f->click("cmdUpdate");
         f->type("TxtName", "by");
         f->click("cmdCancel");
-        QCOMPARE(modeTableMismatch(""), QString());
-        QCOMPARE(boxTexts(), c->noTexts());
+        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->boxTexts(), c->noTexts());
         QCOMPARE(stored().first().at(1), QStringLiteral("Bob"));
         QVERIFY(f->responder.boxes().isEmpty());
     }
@@ -311,27 +278,8 @@ private slots:
         for (int i = 1; kBoxes.at(i) != box; ++i)
             f->setText(kBoxes.at(i), filled.at(i - 1));
         f->type(box, content);
-
-        // Tab cannot leave the box.
-        expectOk(2);
-        f->tab();
-        QCOMPARE(f->responder.texts(), QStringList{message});
-        QCOMPARE(f->responder.last().icon, MsgIcon::Information);
-        QCOMPARE(f->responder.last().buttons, MsgButtons::Ok);
-        QCOMPARE(f->focused(), box);
-
-        // Nor can a press on Save: Save does not run, so its own check says nothing.
-        f->click("CmdSave");
-        QCOMPARE(f->responder.texts(), QStringList({message, message}));
-        QCOMPARE(f->responder.last().icon, MsgIcon::Information);
-        QCOMPARE(f->focused(), box);
-        QCOMPARE(modeTableMismatch("ADD"), QString());
+        QCOMPARE(c->leaveRefusedMismatch(box, message), QString());
         QVERIFY(stored().isEmpty());
-
-        // Cancel acts without the check.
-        f->click("cmdCancel");
-        QCOMPARE(f->responder.boxes().size(), 2);
-        QCOMPARE(modeTableMismatch(""), QString());
     }
 
     void pastedTextIsNotFiltered()
@@ -366,8 +314,8 @@ private slots:
         QVERIFY(second);
         QVERIFY(first.isNull());
         QVERIFY(f->responder.boxes().isEmpty());
-        QCOMPARE(modeTableMismatch(""), QString());
-        QCOMPARE(boxTexts(), c->noTexts());
+        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->boxTexts(), c->noTexts());
         QCOMPARE(f->rows(kList).size(), 1);
         QCOMPARE(stored().size(), 1);
     }
@@ -400,14 +348,14 @@ private slots:
             f->folder.db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON Supplier "
                                    "BEGIN SELECT RAISE(ABORT, 'Supplier rows are locked'); END");
         }
-        const QStringList typed = boxTexts();
+        const QStringList typed = c->boxTexts();
         const QList<QStringList> before = stored();
-        expectOk();
+        f->responder.expect(MsgAnswer::Ok);
         f->click("CmdSave");
         QCOMPARE(f->responder.texts(), QStringList{error});
         QCOMPARE(f->responder.last().title, core::programTitle());
-        QCOMPARE(modeTableMismatch(adding ? "ADD" : "UPDATE"), QString());
-        QCOMPARE(boxTexts(), typed);
+        QCOMPARE(c->modeTableMismatch(adding ? "ADD" : "UPDATE"), QString());
+        QCOMPARE(c->boxTexts(), typed);
         QCOMPARE(f->rows(kList).size(), 1);
         QCOMPARE(stored(), before);
     }
@@ -419,14 +367,14 @@ private slots:
                                "BEGIN SELECT RAISE(ABORT, 'Supplier rows are locked'); END");
         QVERIFY(open());
         f->clickRow(kList, 0);
-        const QStringList picked = boxTexts();
+        const QStringList picked = c->boxTexts();
         f->responder.expect(MsgAnswer::Yes);
-        expectOk();
+        f->responder.expect(MsgAnswer::Ok);
         f->click("cmdDelete");
         QCOMPARE(f->responder.texts(),
                  QStringList({testing::kDeleteQuestion, "Supplier rows are locked"}));
         QCOMPARE(f->responder.last().title, core::programTitle());
-        QCOMPARE(boxTexts(), picked);
+        QCOMPARE(c->boxTexts(), picked);
         QCOMPARE(f->rows(kList).size(), 1);
         QCOMPARE(stored().size(), 1);
     }
@@ -438,12 +386,12 @@ private slots:
         f->clickRow(kList, 0);
         f->click("cmdUpdate");
         f->folder.db().execute("DELETE FROM Supplier WHERE SupplierId = 1");
-        expectOk();
+        f->responder.expect(MsgAnswer::Ok);
         f->click("CmdSave");
         QCOMPARE(f->responder.texts(),
                  QStringList{"The record being changed no longer exists, so nothing was saved."});
         QVERIFY(stored().isEmpty());
-        QCOMPARE(modeTableMismatch(""), QString());
+        QCOMPARE(c->modeTableMismatch(""), QString());
         QVERIFY(f->rows(kList).isEmpty());
     }
 };

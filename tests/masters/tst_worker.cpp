@@ -6,14 +6,10 @@
 #include "core/frmMain.h"
 #include "platform/DatePicker.h"
 #include "platform/MessageBox.h"
-#include "platform/ReportList.h"
 #include "support/MasterWindowTest.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QtTest>
-
-#include <memory>
 
 using platform::MsgAnswer;
 using testing::kDeleteQuestion;
@@ -65,13 +61,6 @@ private:
     platform::DatePicker *joined() const
     {
         return f->control<platform::DatePicker>("DTPDateOfJoin");
-    }
-    QStringList comboItems() const
-    {
-        QStringList items;
-        for (int i = 0; i < kinds()->count(); ++i)
-            items << kinds()->itemText(i);
-        return items;
     }
     // Fills every box Save checks, choosing the kind of work at `kind`, and leaves the
     // focus in the mobile box, which has no leave check.
@@ -146,22 +135,11 @@ private slots:
         QVERIFY(!kinds()->isEditable());
         // The boxes in the frame "Details", the buttons in a frame to its right from top
         // to bottom with "&Salary" last, the list below both.
-        auto *details = f->control<QGroupBox>("fraDetails");
-        auto *buttons = f->control<QGroupBox>("fraButtons");
-        QVERIFY(details && buttons);
-        QCOMPARE(details->title(), QStringLiteral("Details"));
-        for (const QString &box :
-             QStringList{"TxtWorkerId"} + kBoxes + QStringList{"DTPDateOfJoin"})
-            QCOMPARE(f->control(box)->parentWidget(), details);
-        QVERIFY(buttons->x() >= details->x() + details->width());
-        QCOMPARE(c->buttonsMismatch(Qt::Vertical, "fraButtons"), QString());
+        QCOMPARE(c->framesMismatch(Qt::Vertical, "Details"), QString());
         QWidget *salary = f->control("CmdSalary");
-        QCOMPARE(salary->parentWidget(), buttons);
+        QCOMPARE(salary->parentWidget(), f->control("fraButtons"));
         QCOMPARE(salary->x(), f->control("cmdDelete")->x());
         QVERIFY(salary->y() > f->control("cmdDelete")->y());
-        const int below = f->control(kList)->y();
-        QVERIFY(below >= details->y() + details->height());
-        QVERIFY(below >= buttons->y() + buttons->height());
     }
 
     void opening()
@@ -180,7 +158,7 @@ private slots:
                       {"3", "Ravi", "1 Road", "0801", "9000", "Cook", "17/05/2023 14:30:05"}}),
                  QString());
         // The kinds of work as stored, in key order, none chosen.
-        QCOMPARE(comboItems(), QStringList({"Cook", " Helper "}));
+        QCOMPARE(f->entries("CboWorkerType"), QStringList({"Cook", " Helper "}));
         QCOMPARE(kinds()->currentIndex(), -1);
         QVERIFY(qAbs(joined()->value().secsTo(now)) <= 5);
         QCOMPARE(c->modeTableMismatch(""), QString());
@@ -257,7 +235,7 @@ private slots:
         addType(2, "Cook", 350);
         addType(3, "Helper", 200);
         QVERIFY(open());
-        QCOMPARE(comboItems(), QStringList({"Cook", "Cook", "Helper"}));
+        QCOMPARE(f->entries("CboWorkerType"), QStringList({"Cook", "Cook", "Helper"}));
         f->click("cmdAdd");
         fillIn(kind, {" Ravi  Kumar ", "2 Lane\nBlock 3 ", "", "0802", ""});
         f->click("CmdSave");
@@ -394,24 +372,7 @@ private slots:
         for (int i = 0; kBoxes.at(i) != box; ++i)
             f->setText(kBoxes.at(i), filled.at(i));
         f->type(box, content);
-
-        // Tab cannot leave the control...
-        f->responder.expect(MsgAnswer::Ok);
-        f->responder.expect(MsgAnswer::Ok);
-        f->tab();
-        QCOMPARE(f->responder.texts(), QStringList{message});
-        QCOMPARE(f->responder.last().icon, platform::MsgIcon::Information);
-        QCOMPARE(f->responder.last().buttons, platform::MsgButtons::Ok);
-        QCOMPARE(f->focused(), box);
-        // ...nor can a press on Save, which then does not run.
-        f->click("CmdSave");
-        QCOMPARE(f->responder.texts(), QStringList({message, message}));
-        QCOMPARE(f->focused(), box);
-        QCOMPARE(c->modeTableMismatch("ADD"), QString());
-        // Cancel acts without the check.
-        f->click("cmdCancel");
-        QCOMPARE(f->responder.boxes().size(), 2);
-        QCOMPARE(c->modeTableMismatch(""), QString());
+        QCOMPARE(c->leaveRefusedMismatch(box, message), QString());
         QVERIFY(stored().isEmpty());
     }
 

@@ -4,13 +4,10 @@
 #include "masters/FrmWorkType.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"
-#include "support/MasterWindowChecks.h"
-#include "support/MasterWindowFixture.h"
+#include "support/MasterWindowTestBase.h"
 
 #include <QLabel>
 #include <QtTest>
-
-#include <memory>
 
 using platform::MsgAnswer;
 using testing::kDeleteInUse;
@@ -28,14 +25,16 @@ const char *const kStored =
     "ORDER BY WorkerTypeId";
 } // namespace
 
-class TestWorkType : public QObject
+class TestWorkType : public testing::MasterWindowTestBase
 {
     Q_OBJECT
+public:
+    // No key box: the number of the kind of work is never shown.
+    TestWorkType() : MasterWindowTestBase(kMenu, {QString(), {"TxtWorkType", "TxtPayPerHr"}, kList})
+    {
+    }
 
-    std::unique_ptr<testing::MasterWindowFixture> f;
-    std::unique_ptr<testing::MasterWindowChecks> c;
-
-    QWidget *open() { return f->open(kMenu); }
+private:
     QString typeId() const
     {
         auto *window = qobject_cast<masters::FrmWorkType *>(f->window());
@@ -66,29 +65,9 @@ class TestWorkType : public QObject
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<testing::MasterWindowFixture>();
-        // No key box: the number of the kind of work is never shown.
-        c = std::make_unique<testing::MasterWindowChecks>(
-            *f, testing::MasterControls{QString(), {"TxtWorkType", "TxtPayPerHr"}, kList});
-    }
-    void cleanup()
-    {
-        const int unexpected = f->responder.unexpected();
-        const int pending = f->responder.pending();
-        c.reset();
-        f.reset();
-        QCOMPARE(unexpected, 0);
-        QCOMPARE(pending, 0);
-    }
-
     void controls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption"); // button text, or the label of a box
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<int>("limit");
+        controlColumns();
         QTest::newRow("TxtWorkType") << "TxtWorkType"
                                      << "Type Of Work"
                                      << "Enter type Of Work" << 20;
@@ -111,16 +90,6 @@ private slots:
                                    << "&Delete"
                                    << "Click to delete a Record" << 0;
     }
-    void controls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QString, tip);
-        QFETCH(int, limit);
-        QVERIFY(open());
-        QCOMPARE(c->controlMismatch(name, caption, tip, limit), QString());
-    }
-
     void layout()
     {
         QWidget *window = open();
@@ -164,16 +133,10 @@ private slots:
         f->clickRow(kList, -1);
         QCOMPARE(c->boxTexts(), c->noTexts());
 
-        f->responder.expect(MsgAnswer::Ok);
-        f->click("cmdUpdate");
-        QCOMPARE(f->responder.texts(), QStringList{kSelect});
-        QCOMPARE(f->responder.last().title, core::programTitle());
-        QCOMPARE(c->mode(), QStringLiteral("UPDATE"));
-        QCOMPARE(c->enablingMismatch(false), QString());
+        QCOMPARE(c->pressUpdateRefused(kSelect), QString());
 
         // Delete before any pick does nothing and says nothing.
-        f->click("cmdDelete");
-        QCOMPARE(f->responder.boxes().size(), 1);
+        QCOMPARE(c->pressDelete({}, MsgAnswer::Ok), QString());
         QCOMPARE(c->enablingMismatch(false), QString());
 
         // Add proposes no number.
@@ -419,9 +382,7 @@ private slots:
 
     void typing_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
+        typingColumns();
         QTest::newRow("name takes every key") << "TxtWorkType"
                                               << "1st-Class; Cook's #2"
                                               << "1st-Class; Cook's #2";
@@ -432,17 +393,6 @@ private slots:
                                         << "123456"
                                         << "1234";
     }
-    void typing()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QVERIFY(open());
-        f->click("cmdAdd");
-        f->type(box, typed);
-        QCOMPARE(f->text(box), kept);
-    }
-
     // Keys typed in the list pass ValidAlpha: a letter finds the row it starts, a digit
     // does nothing.
     void keysInTheList()

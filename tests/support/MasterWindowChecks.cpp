@@ -10,6 +10,7 @@
 #include "support/ScriptedResponder.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 
@@ -20,6 +21,15 @@ const QString kDeleteInUse =
 const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this record?");
 const QString kDeleteQuestionTitle = QStringLiteral("Vardelon Catrering service");
 const QString kDeleteRowGone = QStringLiteral("No records to delete");
+
+namespace {
+// Adds what is off to the list, when anything is (`step` names where it was seen).
+void note(QStringList &wrong, const QString &what, const QString &step = QString())
+{
+    if (!what.isEmpty())
+        wrong << (step.isEmpty() ? what : step + ": " + what);
+}
+} // namespace
 
 MasterWindowChecks::MasterWindowChecks(MasterWindowFixture &fixture, MasterControls controls)
     : f(fixture), m_controls(std::move(controls))
@@ -165,6 +175,34 @@ QString MasterWindowChecks::buttonsMismatch(Qt::Orientation orientation, const Q
     return wrong.join(", ");
 }
 
+QString MasterWindowChecks::framesMismatch(Qt::Orientation orientation, const QString &title) const
+{
+    auto *details = f.control<QGroupBox>(QStringLiteral("fraDetails"));
+    auto *buttons = f.control<QGroupBox>(QStringLiteral("fraButtons"));
+    QWidget *list = f.control(m_controls.list);
+    if (!details || !buttons || !list)
+        return QStringLiteral("no frames or no list");
+    QStringList wrong;
+    if (details->title() != title)
+        wrong << "title " + details->title();
+    QStringList boxes = m_controls.boxes;
+    if (!m_controls.keyBox.isEmpty())
+        boxes.prepend(m_controls.keyBox);
+    for (const QString &box : boxes)
+        if (!f.control(box) || f.control(box)->parentWidget() != details)
+            wrong << box + " outside fraDetails";
+    const bool placed = orientation == Qt::Horizontal
+                            ? buttons->y() >= details->y() + details->height()
+                            : buttons->x() >= details->x() + details->width();
+    if (!placed)
+        wrong << QStringLiteral("fraButtons out of place");
+    note(wrong, buttonsMismatch(orientation, QStringLiteral("fraButtons")));
+    if (list->y() < details->y() + details->height() ||
+        list->y() < buttons->y() + buttons->height())
+        wrong << QStringLiteral("list not below the frames");
+    return wrong.join(", ");
+}
+
 QString MasterWindowChecks::listMismatch(const QStringList &headings,
                                          const QList<QStringList> &rows) const
 {
@@ -205,25 +243,75 @@ QString MasterWindowChecks::pressDelete(const QStringList &expected, platform::M
     return wrong.join(", ");
 }
 
+QString MasterWindowChecks::boxesMismatch(qsizetype from, const QStringList &texts,
+                                          platform::MsgIcon icon) const
+{
+    const QList<platform::MsgRecord> boxes = f.responder.boxes().mid(from);
+    QStringList shown;
+    QStringList wrong;
+    for (const auto &box : boxes) {
+        shown << box.text;
+        if (box.buttons != platform::MsgButtons::Ok || box.icon != icon ||
+            box.title != core::programTitle())
+            wrong << "form of \"" + box.text + "\"";
+    }
+    if (shown != texts)
+        return "shown: " + shown.join(" | ");
+    return wrong.join(", ");
+}
+
+QString MasterWindowChecks::pressRefused(const QString &button, const QString &message)
+{
+    const qsizetype before = f.responder.boxes().size();
+    f.responder.expect(platform::MsgAnswer::Ok);
+    f.click(button);
+    return boxesMismatch(before, {message}, platform::MsgIcon::None);
+}
+
 QString MasterWindowChecks::pressSaveRefused(const QString &message, const QString &focus)
 {
     const QString modeBefore = mode();
-    const qsizetype before = f.responder.boxes().size();
-    f.responder.expect(platform::MsgAnswer::Ok);
-    f.click(QStringLiteral("CmdSave"));
     QStringList wrong;
-    const QList<platform::MsgRecord> boxes = f.responder.boxes().mid(before);
-    if (boxes.size() != 1 || boxes.first().text != message)
-        wrong << "shown: " + f.responder.texts().mid(before).join(" | ");
-    else if (boxes.first().buttons != platform::MsgButtons::Ok ||
-             boxes.first().icon != platform::MsgIcon::None ||
-             boxes.first().title != core::programTitle())
-        wrong << "form of \"" + message + "\"";
+    note(wrong, pressRefused(QStringLiteral("CmdSave"), message));
     if (f.focused() != focus)
         wrong << "focus in " + f.focused();
-    const QString table = modeTableMismatch(modeBefore);
-    if (!table.isEmpty())
-        wrong << table;
+    note(wrong, modeTableMismatch(modeBefore));
+    return wrong.join(", ");
+}
+
+QString MasterWindowChecks::pressUpdateRefused(const QString &message)
+{
+    QStringList wrong;
+    note(wrong, pressRefused(QStringLiteral("cmdUpdate"), message));
+    if (mode() != QLatin1String("UPDATE"))
+        wrong << "mode " + mode();
+    note(wrong, enablingMismatch(false));
+    return wrong.join(", ");
+}
+
+QString MasterWindowChecks::leaveRefusedMismatch(const QString &box, const QString &message)
+{
+    using platform::MsgIcon;
+    const QString modeBefore = mode();
+    const qsizetype before = f.responder.boxes().size();
+    QStringList wrong;
+    f.responder.expect(platform::MsgAnswer::Ok);
+    f.responder.expect(platform::MsgAnswer::Ok);
+    f.tab();
+    note(wrong, boxesMismatch(before, {message}, MsgIcon::Information), "Tab");
+    if (f.focused() != box)
+        wrong << "Tab: focus in " + f.focused();
+    // A press on Save does not leave the box either, so Save does not run.
+    f.click(QStringLiteral("CmdSave"));
+    note(wrong, boxesMismatch(before, {message, message}, MsgIcon::Information), "Save");
+    if (f.focused() != box)
+        wrong << "Save: focus in " + f.focused();
+    note(wrong, modeTableMismatch(modeBefore), "Save");
+
+    const qsizetype beforeCancel = f.responder.boxes().size();
+    f.click(QStringLiteral("cmdCancel"));
+    note(wrong, boxesMismatch(beforeCancel, {}, MsgIcon::None), "Cancel");
+    note(wrong, modeTableMismatch(QString()), "Cancel");
     return wrong.join(", ");
 }
 
@@ -241,9 +329,7 @@ QString MasterWindowChecks::addMismatch(const QString &proposed)
     const QStringList texts = f.responder.texts().mid(before);
     if (texts != shown)
         wrong << "shown: " + texts.join(" | ");
-    const QString table = modeTableMismatch(proposed.isEmpty() ? "" : "ADD");
-    if (!table.isEmpty())
-        wrong << table;
+    note(wrong, modeTableMismatch(proposed.isEmpty() ? "" : "ADD"));
     return wrong.join(", ");
 }
 

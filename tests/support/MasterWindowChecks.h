@@ -63,6 +63,11 @@ public:
     // row from left to right (Qt::Horizontal) or one column from top to bottom, all in
     // `frame` when it is given.
     QString buttonsMismatch(Qt::Orientation orientation, const QString &frame = QString()) const;
+    // What differs in a window laid out in two frames: every input box (the key box
+    // too) in the frame "fraDetails" with this title, the five buttons in the frame
+    // "fraButtons" as buttonsMismatch() places them, that frame to the right of the
+    // details (Qt::Vertical) or below them (Qt::Horizontal), and the list below both.
+    QString framesMismatch(Qt::Orientation orientation, const QString &title) const;
     // What differs in the list: its headings, its rows' texts, its first row selected.
     QString listMismatch(const QStringList &headings, const QList<QStringList> &rows) const;
 
@@ -78,12 +83,33 @@ public:
     // stay as it was with the mode table's enabling.
     QString pressSaveRefused(const QString &message, const QString &focus);
 
+    // Presses Update expecting it to refuse with no row picked: returns what is off (""
+    // when nothing is) in the one box shown (this message, OK, no icon, the program's
+    // title) and in the window, which stays in the default mode's enabling while the
+    // mode text says "UPDATE" (nothing shows it).
+    QString pressUpdateRefused(const QString &message);
+
+    // Tries to leave the box that has the focus by Tab, then by a press on Save, while
+    // adding or editing, expecting its leave check to refuse both: returns what is off
+    // ("" when nothing is) in the boxes shown (this message for each, OK, the
+    // information icon, the program's title), in the focus (still in `box`) and in the
+    // mode, which stays as it was. Then presses Cancel, which acts without the check:
+    // no box, the default mode.
+    QString leaveRefusedMismatch(const QString &box, const QString &message);
+
     // Presses Add on the open window and compares with what it should do: propose
     // `proposed` in the key box and enter adding, or, when `proposed` is "" (no
     // further number), say so and stay in the default mode. "" when nothing is off.
     QString addMismatch(const QString &proposed);
 
 private:
+    // What is off in the boxes shown since the first `from`: these texts, each with OK,
+    // this icon and the program's title.
+    QString boxesMismatch(qsizetype from, const QStringList &texts, platform::MsgIcon icon) const;
+    // Presses the button answering one box with OK: what is off in the boxes shown
+    // (this one message, OK, no icon, the program's title), "" when nothing is.
+    QString pressRefused(const QString &button, const QString &message);
+
     MasterWindowFixture &f;
     MasterControls m_controls;
 };

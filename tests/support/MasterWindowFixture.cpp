@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 namespace testing {
@@ -88,6 +89,15 @@ QList<QStringList> MasterWindowFixture::rows(const QString &list) const
             row << view->text(r, c);
         result << row;
     }
+    return result;
+}
+
+QStringList MasterWindowFixture::entries(const QString &combo) const
+{
+    QStringList result;
+    if (auto *box = control<QComboBox>(combo))
+        for (int i = 0; i < box->count(); ++i)
+            result << box->itemText(i);
     return result;
 }
 

@@ -47,6 +47,8 @@ public:
     void clickRow(const QString &list, int row);
     // The list's texts, row by row.
     QList<QStringList> rows(const QString &list) const;
+    // The entries of the named combo box, in order.
+    QStringList entries(const QString &combo) const;
     // The object name of the focused control (its box when an inner editor has it).
     QString focused() const;
 

@@ -1,7 +1,6 @@
 #include "support/MasterWindowTest.h"
 
 #include "core/Module1.h"
-#include "core/Program.h"
 
 #include <QtTest>
 
@@ -9,32 +8,9 @@ using platform::MsgAnswer;
 
 namespace testing {
 
-MasterWindowTest::MasterWindowTest(MasterWindowUnderTest window) : m_window(std::move(window)) {}
-
-void MasterWindowTest::init()
+MasterWindowTest::MasterWindowTest(MasterWindowUnderTest window)
+    : MasterWindowTestBase(window.menuPath, window.controls), m_window(std::move(window))
 {
-    f = std::make_unique<MasterWindowFixture>();
-    c = std::make_unique<MasterWindowChecks>(*f, m_window.controls);
-}
-
-void MasterWindowTest::cleanup()
-{
-    const int unexpected = f->responder.unexpected();
-    const int pending = f->responder.pending();
-    c.reset();
-    f.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
-}
-
-void MasterWindowTest::controls()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QString, tip);
-    QFETCH(int, limit);
-    QVERIFY(open());
-    QCOMPARE(c->controlMismatch(name, caption, tip, limit), QString());
 }
 
 void MasterWindowTest::emptyTable()
@@ -44,43 +20,10 @@ void MasterWindowTest::emptyTable()
     f->clickRow(m_window.controls.list, -1);
     QCOMPARE(c->boxTexts(), c->noTexts());
 
-    // Update with no row picked: the message, and the window stays as it is (the mode
-    // text says "UPDATE", which nothing shows).
-    f->responder.expect(MsgAnswer::Ok);
-    f->click("cmdUpdate");
-    QCOMPARE(f->responder.texts(), QStringList{m_window.selectMessage});
-    QCOMPARE(f->responder.last().title, core::programTitle());
-    QCOMPARE(c->mode(), QStringLiteral("UPDATE"));
-    QCOMPARE(c->enablingMismatch(false), QString());
+    QCOMPARE(c->pressUpdateRefused(m_window.selectMessage), QString());
 
     QCOMPARE(c->pressDelete({m_window.noRowMessage}, MsgAnswer::Ok), QString());
     QCOMPARE(c->addMismatch("1"), QString());
-}
-
-void MasterWindowTest::typing()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    QVERIFY(open());
-    f->click("cmdAdd");
-    f->type(box, typed);
-    QCOMPARE(f->text(box), kept);
-}
-
-void MasterWindowTest::controlColumns()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption"); // a button's text, or the label of a box
-    QTest::addColumn<QString>("tip");
-    QTest::addColumn<int>("limit");       // a box's maxLength; 0 for a button
-}
-
-void MasterWindowTest::typingColumns()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
 }
 
 void MasterWindowTest::deletingColumns()

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "support/MasterWindowChecks.h"
-#include "support/MasterWindowFixture.h"
+#include "support/MasterWindowTestBase.h"
 
-#include <QObject>
 #include <QStringList>
-
-#include <memory>
 
 namespace testing {
 
@@ -20,13 +16,13 @@ struct MasterWindowUnderTest {
     QString noRowMessage;  // Delete with no row picked
 };
 
-// The frame of a master window's test: a fresh fixture for every case, and the cases
-// all master windows share, run with the window's own data. A test derives from it,
-// adds rows with addRow(), and gives the data functions of the shared cases:
-//   controls_data  name, caption (a button's text or a box's label), tip, limit
-//   typing_data    box, typed, kept
-//   deleting_data  through deletingColumns(), refused() and allowed()
-class MasterWindowTest : public QObject
+// The frame of the test of a master window with a key box: the cases of
+// MasterWindowTestBase, and those that rest on the key box (a number proposed at Add,
+// a row picked by its number, a message on Delete with none picked). A test derives
+// from it, adds rows with addRow(), and gives the data functions of
+// MasterWindowTestBase's cases and deleting_data, through deletingColumns(), refused()
+// and allowed().
+class MasterWindowTest : public MasterWindowTestBase
 {
     Q_OBJECT
 protected:
@@ -35,11 +31,6 @@ protected:
     // Adds a row to the window's table with the given key and texts of the test's choice.
     virtual void addRow(int key) = 0;
 
-    QWidget *open() { return f->open(m_window.menuPath); }
-
-    // The columns of controls_data and typing_data.
-    static void controlColumns();
-    static void typingColumns();
     // The columns of deleting_data, then its rows. Rows 1 and 2 are added before each
     // case and row 1 is picked; `uses` are statements run before the window opens.
     static void deletingColumns();
@@ -49,16 +40,8 @@ protected:
     // Yes deletes, No keeps, Yes on a row deleted meanwhile says so.
     static void allowed(const QStringList &uses);
 
-    std::unique_ptr<MasterWindowFixture> f;
-    std::unique_ptr<MasterWindowChecks> c;
-
 private slots:
-    void init();
-    void cleanup();
-
-    void controls();
     void emptyTable();
-    void typing();
     void deleting();
     void numberLimit_data();
     void numberLimit();
