@@ -157,8 +157,23 @@ void ReportList::clear() { m_model->clear(); }
 void ReportList::setRows(ReportRows &&rows)
 {
     m_model->setRows(std::move(rows));
-    if (m_model->rowCount() > 0)
+    if (m_model->rowCount() > 0) {
+        widenColumnsOnce();
         selectRow(0);
+    }
+}
+
+void ReportList::widenColumnsOnce()
+{
+    // The first rows shown widen each column to fit its texts (looking at a few rows
+    // only, so a long list fills as fast as a short one); the user may resize them.
+    if (m_widened)
+        return;
+    m_widened = true;
+    header()->setResizeContentsPrecision(50);
+    for (int c = 0; c < columnCount(); ++c)
+        if (!m_hidden.contains(c))
+            setColumnWidth(c, qBound(110, sizeHintForColumn(c) + 12, 420));
 }
 
 void ReportList::setRows(const QList<QStringList> &rows)

@@ -101,7 +101,9 @@ protected:
 
 private:
     ReportListModel *m_model;
+    void widenColumnsOnce();
     QList<int> m_hidden;
+    bool m_widened = false;
 };
 
 } // namespace platform
