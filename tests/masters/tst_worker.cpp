@@ -253,6 +253,24 @@ private slots:
         QCOMPARE(kinds()->currentIndex(), kind == 2 ? 2 : 0);
     }
 
+    // A kind of work removed after the window filled its list stores no worker.
+    void kindOfWorkGoneMeanwhile()
+    {
+        addType(1, "Cook");
+        QVERIFY(open());
+        f->click("cmdAdd");
+        fillIn(0);
+        f->folder.db().execute("DELETE FROM Worker_Type");
+        f->responder.expect(MsgAnswer::Ok);
+        f->click("CmdSave");
+        QCOMPARE(f->responder.texts(),
+                 QStringList{"The Worker Type chosen no longer exists, so nothing was saved."});
+        QCOMPARE(f->responder.last().title, core::programTitle());
+        QVERIFY(stored().isEmpty());
+        QCOMPARE(c->modeTableMismatch("ADD"), QString());
+        QCOMPARE(kinds()->currentText(), QStringLiteral("Cook"));
+    }
+
     // Left untouched, the date of joining is the moment Add was pressed.
     void joinsAtTheMomentOfAdd()
     {
