@@ -110,13 +110,35 @@ QString generalDate(const QDateTime &value)
     return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-QDateTime parseGeneralDate(const QString &text)
+namespace {
+// A day and its time of day as the machine's clocks show them. A time the clocks skip
+// when daylight saving starts (at midnight in some places) is still that day: it is
+// taken as the same time after the day's start, as the clocks then read.
+QDateTime onTheClock(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const QDateTime value(date, time);
+    if (value.isValid())
+        return value;
+    return date.startOfDay().addSecs(QTime(0, 0).secsTo(time));
+}
+
+// A day in the given form, optionally followed by one blank and HH:mm:ss.
+QDateTime parseDayAndTime(const QString &text, const QString &dayFormat)
 {
     const QString t = trimBlanks(text);
-    QDateTime value = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    if (!value.isValid())
-        value = QDateTime(QDate::fromString(t, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
-    return value.date().isValid() ? value : QDateTime();
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return onTheClock(QDate::fromString(t, dayFormat), QTime(0, 0));
+    return onTheClock(QDate::fromString(t.left(blank), dayFormat),
+                      QTime::fromString(t.mid(blank + 1), QStringLiteral("HH:mm:ss")));
+}
+} // namespace
+
+QDateTime parseGeneralDate(const QString &text)
+{
+    return parseDayAndTime(text, QStringLiteral("dd/MM/yyyy"));
 }
 
 QString storedDate(const QDateTime &value)
@@ -126,11 +148,7 @@ QString storedDate(const QDateTime &value)
 
 QDateTime parseStoredDate(const QString &text)
 {
-    const QString t = trimBlanks(text);
-    QDateTime value = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!value.isValid())
-        value = QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    return value.date().isValid() ? value : QDateTime();
+    return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace core

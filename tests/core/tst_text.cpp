@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 class TestText : public QObject
 {
     Q_OBJECT
@@ -104,6 +106,46 @@ private slots:
                  QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
         QVERIFY(!core::parseStoredDate(QStringLiteral("next week")).isValid());
         QVERIFY(!core::parseGeneralDate(QStringLiteral("31/02/2024")).isValid());
+    }
+
+    // A stored wall-clock time that the machine's clocks skip (daylight saving starts)
+    // is still that day: it is never read as "no date", which would empty it in lists
+    // and let a pick leave the previous row's date in the date picker.
+    void datesInClockChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("hour skipped at 01:00")
+            << QByteArray("Europe/London") << "2026-03-29 01:30:00" << "29/03/2026 01:30:00"
+            << QDate(2026, 3, 29);
+        QTest::newRow("midnight skipped")
+            << QByteArray("America/Sao_Paulo") << "2018-11-04 00:00:00" << "04/11/2018"
+            << QDate(2018, 11, 4);
+        QTest::newRow("day only, midnight skipped")
+            << QByteArray("America/Sao_Paulo") << "2018-11-04" << "04/11/2018" << QDate(2018, 11, 4);
+    }
+    void datesInClockChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QDate, day);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const QDateTime fromStore = core::parseStoredDate(stored);
+        const QDateTime fromList = core::parseGeneralDate(shown);
+        if (before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", before);
+        tzset();
+        QVERIFY(fromStore.isValid());
+        QCOMPARE(fromStore.date(), day);
+        QVERIFY(fromList.isValid());
+        QCOMPARE(fromList.date(), day);
     }
 };
 

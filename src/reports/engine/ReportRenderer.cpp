@@ -190,8 +190,11 @@ bool printDocument(QPagedPaintDevice &device, const ReportDocument &document)
     if (!painter.begin(&device))
         return false;
     for (int page = first; page <= last; ++page) {
-        if (page > first)
-            device.newPage();
+        // A device that cannot start another page (a full disk, a printer gone) fails the print.
+        if (page > first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
         paintPage(painter, document.page(page - 1));
     }
     return painter.end();
