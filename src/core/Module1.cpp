@@ -1,4 +1,5 @@
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 
 #include "core/Program.h"
 #include "core/Text.h"
@@ -171,7 +172,7 @@ bool RecordExists(const QString &table, const QString &column, const QString &va
     return query.next();
 }
 
-void UnloadForms() { platform::WindowTracker::closeAllBut(QStringLiteral("FRMMAIN")); }
+void UnloadForms() { platform::WindowTracker::closeAllBut(QLatin1String(WindowName::frmMain)); }
 
 bool runDb(const std::function<void()> &work)
 {

@@ -1,6 +1,10 @@
 #include "core/WindowRegistry.h"
 
+#include "platform/WindowTracker.h"
+
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace core {
 
@@ -50,10 +54,32 @@ QWidget *WindowRegistry::show(const QString &name)
         childHost()(window);
     } else {
         window->show();
-        window->raise();
-        window->activateWindow();
+        activate(window);
     }
     return window;
+}
+
+void WindowRegistry::activate(QWidget *window)
+{
+    if (!window)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (QMdiArea *area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+        frame->raise();
+    }
+    QWidget *top = window->window();
+    top->raise();
+    top->activateWindow();
+}
+
+WindowRegistry::Shown WindowRegistry::bringForwardOrOpen(const QString &name)
+{
+    if (QWidget *open = platform::WindowTracker::find(name)) {
+        activate(open);
+        return {open, false};
+    }
+    return {show(name), true};
 }
 
 } // namespace core

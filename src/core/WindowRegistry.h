@@ -29,14 +29,19 @@ public:
     // Creates the named window, places it and shows it without waiting; nullptr when
     // no window of that name is registered (or a child window has no host).
     static QWidget *show(const QString &name);
+
+    struct Shown {
+        QWidget *window = nullptr; // nullptr when nothing could be shown
+        bool opened = false;       // true: newly opened; false: an open one brought forward
+    };
+    // Brings the open window of that name forward (its main window activated and its
+    // subwindow made active, or the top-level window raised and activated), or opens
+    // it as show() does when none is open.
+    static Shown bringForwardOrOpen(const QString &name);
+
+    // Makes a shown window the active one and gives the keyboard focus to it.
+    static void activate(QWidget *window);
 };
 
-// Implemented by a window that can receive a record handed back by the search window.
-class HandBackReceiver
-{
-public:
-    virtual ~HandBackReceiver() = default;
-    virtual void receiveHandBack(const QStringList &values) = 0;
-};
 
 } // namespace core

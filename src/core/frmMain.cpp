@@ -2,6 +2,7 @@
 #include "ui_frmMain.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
@@ -26,27 +27,27 @@ struct Command {
     bool unload;
 };
 constexpr Command kCommands[] = {
-    {"MnuCustomer", "FrmCustomer", true},
-    {"MnuSupplier", "FrmSupplier", true},
-    {"MnuWorkerDetails", "FrmWorkerDetails", true},
-    {"MnuWorkerType", "FrmWorkType", true},
-    {"MnuRawMaterial", "FrmRawMaterialDet", true},
-    {"MnuMenuCategory", "FrmMenuCatgory", true},
-    {"MnuMenu", "FrmMenu", true},
-    {"MnuCustOrder", "FrmCustOrder", true},
-    {"MnuCustInvoice", "FrmCustIn", true},
-    {"MnuSuppOrder", "FrmSuppOrder", true},
-    {"MnuSalary", "FrmWorkerSalary", true},
-    {"MnuSuppInvoice", "FrmSuppInv", true},
-    {"MnuSearch", "FrmSearch", true},
-    {"MnuCustInvRpt", "FrmCustInvReport", true},
-    {"MnuOrderReports", "FrmCustOrdReport", true},
-    {"MnuWrkSalRpt", "FrmWorkerSalaryRpt", true},
-    {"MnuOrderReport", "FrmMnthOrdReport", true},
-    {"MnuMonSuppOrder", "FrmMonSuppOrd", true},
-    {"MnuSuppOrdReport", "SuppOrdReport", false},
-    {"MnuSuppInvReport", "FrmSuppInvReport", false},
-    {"MnuAboutUs", "frmAbout", true},
+    {"MnuCustomer", WindowName::FrmCustomer, true},
+    {"MnuSupplier", WindowName::FrmSupplier, true},
+    {"MnuWorkerDetails", WindowName::FrmWorkerDetails, true},
+    {"MnuWorkerType", WindowName::FrmWorkType, true},
+    {"MnuRawMaterial", WindowName::FrmRawMaterialDet, true},
+    {"MnuMenuCategory", WindowName::FrmMenuCatgory, true},
+    {"MnuMenu", WindowName::FrmMenu, true},
+    {"MnuCustOrder", WindowName::FrmCustOrder, true},
+    {"MnuCustInvoice", WindowName::FrmCustIn, true},
+    {"MnuSuppOrder", WindowName::FrmSuppOrder, true},
+    {"MnuSalary", WindowName::FrmWorkerSalary, true},
+    {"MnuSuppInvoice", WindowName::FrmSuppInv, true},
+    {"MnuSearch", WindowName::FrmSearch, true},
+    {"MnuCustInvRpt", WindowName::FrmCustInvReport, true},
+    {"MnuOrderReports", WindowName::FrmCustOrdReport, true},
+    {"MnuWrkSalRpt", WindowName::FrmWorkerSalaryRpt, true},
+    {"MnuOrderReport", WindowName::FrmMnthOrdReport, true},
+    {"MnuMonSuppOrder", WindowName::FrmMonSuppOrd, true},
+    {"MnuSuppOrdReport", WindowName::SuppOrdReport, false},
+    {"MnuSuppInvReport", WindowName::FrmSuppInvReport, false},
+    {"MnuAboutUs", WindowName::frmAbout, true},
 };
 
 const QColor kBackColour(224, 224, 224);
@@ -66,7 +67,7 @@ frmMain::frmMain(QWidget *parent)
       m_picture(QStringLiteral(":/background.png"))
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QLatin1String(WindowName::frmMain));
     setAttribute(Qt::WA_DeleteOnClose);
     platform::WindowTracker::track(this);
 
@@ -113,9 +114,13 @@ void frmMain::wireMenu()
 
 void frmMain::openWindow(const QString &name, bool unload)
 {
-    if (unload)
+    if (unload) {
         UnloadForms();
-    m_lastOpened = WindowRegistry::show(name);
+        m_lastOpened = WindowRegistry::show(name);
+    } else {
+        // A command that closes nothing brings its window forward when it is open.
+        m_lastOpened = WindowRegistry::bringForwardOrOpen(name).window;
+    }
 }
 
 void frmMain::placeChild(QWidget *window)

@@ -3,13 +3,14 @@
 #include "ui_FrmWorkerDetails.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "platform/KeyFilter.h"
 
 namespace masters {
 
 namespace {
-const QString kSalaryWindow = QStringLiteral("FrmWorkerSalary");
+const QString kSalaryWindow = QLatin1String(core::WindowName::FrmWorkerSalary);
 }
 
 FrmWorkerDetails::FrmWorkerDetails(QWidget *parent)
@@ -59,7 +60,7 @@ FrmWorkerDetails::FrmWorkerDetails(QWidget *parent)
     if (core::WindowRegistry::isRegistered(kSalaryWindow))
         setup.defaultModeOnly = {ui->CmdSalary};
     connect(ui->CmdSalary, &QAbstractButton::clicked, this,
-            [] { core::WindowRegistry::show(kSalaryWindow); });
+            [] { core::WindowRegistry::bringForwardOrOpen(kSalaryWindow); });
 
     setup.addFocus = ui->TxtName;
     setup.updateFocus = ui->TxtName;

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 
+#include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
 #include "masters/FrmCustomer.h"
@@ -17,22 +18,23 @@ namespace app {
 void registerAllWindows()
 {
     using core::WindowRegistry;
+    namespace WindowName = core::WindowName;
     WindowRegistry::clear();
-    WindowRegistry::registerWindow("frmAbout", WindowRegistry::Placement::TopLevel,
+    WindowRegistry::registerWindow(WindowName::frmAbout, WindowRegistry::Placement::TopLevel,
                                    [] { return new core::frmAbout; });
-    WindowRegistry::registerWindow("FrmSupplier", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmSupplier, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmSupplier; });
-    WindowRegistry::registerWindow("FrmWorkType", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmWorkType, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmWorkType; });
-    WindowRegistry::registerWindow("FrmWorkerDetails", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmWorkerDetails, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmWorkerDetails; });
-    WindowRegistry::registerWindow("FrmCustomer", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmCustomer, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmCustomer; });
-    WindowRegistry::registerWindow("FrmRawMaterialDet", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmRawMaterialDet, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmRawMaterialDet; });
-    WindowRegistry::registerWindow("FrmMenuCatgory", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmMenuCatgory, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenuCatgory; });
-    WindowRegistry::registerWindow("FrmMenu", WindowRegistry::Placement::Child,
+    WindowRegistry::registerWindow(WindowName::FrmMenu, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenu; });
 }
 
