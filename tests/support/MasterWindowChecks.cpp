@@ -6,7 +6,7 @@
 #include "platform/ControlSet.h"
 #include "platform/MultiLineBox.h"
 #include "platform/ReportList.h"
-#include "support/MasterWindowFixture.h"
+#include "support/WindowFixture.h"
 #include "support/ScriptedResponder.h"
 
 #include <QAbstractButton>
@@ -31,7 +31,7 @@ void note(QStringList &wrong, const QString &what, const QString &step = QString
 }
 } // namespace
 
-MasterWindowChecks::MasterWindowChecks(MasterWindowFixture &fixture, MasterControls controls)
+MasterWindowChecks::MasterWindowChecks(WindowFixture &fixture, MasterControls controls)
     : f(fixture), m_controls(std::move(controls))
 {
 }
@@ -331,19 +331,6 @@ QString MasterWindowChecks::addMismatch(const QString &proposed)
         wrong << "shown: " + texts.join(" | ");
     note(wrong, modeTableMismatch(proposed.isEmpty() ? "" : "ADD"));
     return wrong.join(", ");
-}
-
-QList<QStringList> storedRows(core::Db &db, const char *statement)
-{
-    QList<QStringList> result;
-    core::Query query(db, statement);
-    while (query.next()) {
-        QStringList row;
-        for (int c = 0; c < query.columnCount(); ++c)
-            row << query.text(c);
-        result << row;
-    }
-    return result;
 }
 
 } // namespace testing

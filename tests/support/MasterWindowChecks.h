@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "support/StoredRows.h"
 #include "platform/MessageBox.h"
 
 #include <QList>
@@ -11,7 +12,7 @@ class QWidget;
 
 namespace testing {
 
-class MasterWindowFixture;
+class WindowFixture;
 class ScriptedResponder;
 
 // The texts every master window's delete shows.
@@ -31,7 +32,7 @@ struct MasterControls {
 class MasterWindowChecks
 {
 public:
-    MasterWindowChecks(MasterWindowFixture &f, MasterControls controls);
+    MasterWindowChecks(WindowFixture &f, MasterControls controls);
 
     // The window's mode text ("<no window>" when none is open).
     QString mode() const;
@@ -110,11 +111,8 @@ private:
     // (this one message, OK, no icon, the program's title), "" when nothing is.
     QString pressRefused(const QString &button, const QString &message);
 
-    MasterWindowFixture &f;
+    WindowFixture &f;
     MasterControls m_controls;
 };
-
-// Every row of a statement run on a connection, as its columns' texts.
-QList<QStringList> storedRows(core::Db &db, const char *statement);
 
 } // namespace testing

@@ -11,7 +11,7 @@ MasterWindowTestBase::MasterWindowTestBase(QStringList menuPath, MasterControls 
 
 void MasterWindowTestBase::init()
 {
-    f = std::make_unique<MasterWindowFixture>();
+    f = std::make_unique<WindowFixture>();
     c = std::make_unique<MasterWindowChecks>(*f, m_controls);
 }
 

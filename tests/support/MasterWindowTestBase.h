@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/MasterWindowChecks.h"
-#include "support/MasterWindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,7 +28,7 @@ protected:
     static void controlColumns();
     static void typingColumns();
 
-    std::unique_ptr<MasterWindowFixture> f;
+    std::unique_ptr<WindowFixture> f;
     std::unique_ptr<MasterWindowChecks> c;
 
 private slots:

@@ -1,4 +1,4 @@
-#include "support/MasterWindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "app/wiring/Wiring.h"
 #include "core/frmMain.h"
@@ -12,16 +12,16 @@
 
 namespace testing {
 
-MasterWindowFixture::Registration::Registration()
+WindowFixture::Registration::Registration()
 {
     app::registerAllWindows();
 }
 
-MasterWindowFixture::MasterWindowFixture() = default;
+WindowFixture::WindowFixture() = default;
 
-MasterWindowFixture::~MasterWindowFixture() = default;
+WindowFixture::~WindowFixture() = default;
 
-QWidget *MasterWindowFixture::open(const QStringList &menuPath)
+QWidget *WindowFixture::open(const QStringList &menuPath)
 {
     if (!main.window() || !QTest::qWaitForWindowActive(main.window()))
         return nullptr;
@@ -30,12 +30,12 @@ QWidget *MasterWindowFixture::open(const QStringList &menuPath)
     return m_window;
 }
 
-QString MasterWindowFixture::text(const QString &box) const
+QString WindowFixture::text(const QString &box) const
 {
     return platform::boxText(control(box));
 }
 
-void MasterWindowFixture::click(const QString &name)
+void WindowFixture::click(const QString &name)
 {
     QWidget *widget = control(name);
     if (!widget)
@@ -44,7 +44,7 @@ void MasterWindowFixture::click(const QString &name)
     QApplication::processEvents();
 }
 
-void MasterWindowFixture::type(const QString &box, const QString &text)
+void WindowFixture::type(const QString &box, const QString &text)
 {
     QWidget *widget = control(box);
     if (!widget)
@@ -53,19 +53,19 @@ void MasterWindowFixture::type(const QString &box, const QString &text)
     QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : widget, text);
 }
 
-void MasterWindowFixture::setText(const QString &box, const QString &text)
+void WindowFixture::setText(const QString &box, const QString &text)
 {
     platform::setBoxText(control(box), text);
 }
 
-void MasterWindowFixture::tab()
+void WindowFixture::tab()
 {
     if (QWidget *focus = QApplication::focusWidget())
         QTest::keyClick(focus, Qt::Key_Tab);
     QApplication::processEvents();
 }
 
-void MasterWindowFixture::clickRow(const QString &list, int row)
+void WindowFixture::clickRow(const QString &list, int row)
 {
     auto *view = control<platform::ReportList>(list);
     if (!view)
@@ -77,7 +77,7 @@ void MasterWindowFixture::clickRow(const QString &list, int row)
     QApplication::processEvents();
 }
 
-QList<QStringList> MasterWindowFixture::rows(const QString &list) const
+QList<QStringList> WindowFixture::rows(const QString &list) const
 {
     QList<QStringList> result;
     auto *view = control<platform::ReportList>(list);
@@ -92,7 +92,7 @@ QList<QStringList> MasterWindowFixture::rows(const QString &list) const
     return result;
 }
 
-QStringList MasterWindowFixture::entries(const QString &combo) const
+QStringList WindowFixture::entries(const QString &combo) const
 {
     QStringList result;
     if (auto *box = control<QComboBox>(combo))
@@ -101,7 +101,7 @@ QStringList MasterWindowFixture::entries(const QString &combo) const
     return result;
 }
 
-QString MasterWindowFixture::focused() const
+QString WindowFixture::focused() const
 {
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))

@@ -16,13 +16,13 @@ class ReportList;
 
 namespace testing {
 
-// A master window opened through the main window's menu against a fresh database,
+// A window opened through the main window's menu against a fresh database,
 // with message boxes answered by a script. Seed rows through folder.db() before open().
-class MasterWindowFixture
+class WindowFixture
 {
 public:
-    MasterWindowFixture();
-    ~MasterWindowFixture();
+    WindowFixture();
+    ~WindowFixture();
 
     // Chooses the menu command and waits until the main window is active; the window
     // opened, or nullptr.

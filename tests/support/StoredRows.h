@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace testing {
+
+// Every row of a statement run on a connection, as its columns' texts.
+QList<QStringList> storedRows(core::Db &db, const char *statement);
+
+} // namespace testing
