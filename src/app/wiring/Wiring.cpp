@@ -10,6 +10,13 @@
 #include "masters/FrmSupplier.h"
 #include "masters/FrmWorkType.h"
 #include "masters/FrmWorkerDetails.h"
+#include "reports/windows/FrmCustInvReport.h"
+#include "reports/windows/FrmCustOrdReport.h"
+#include "reports/windows/FrmMnthOrdReport.h"
+#include "reports/windows/FrmMonSuppOrd.h"
+#include "reports/windows/FrmSuppInvReport.h"
+#include "reports/windows/FrmWorkerSalaryRpt.h"
+#include "reports/windows/SuppOrdReport.h"
 
 #include <QFont>
 
@@ -36,6 +43,22 @@ void registerAllWindows()
                                    [] { return new masters::FrmMenuCatgory; });
     WindowRegistry::registerWindow(WindowName::FrmMenu, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenu; });
+    // The report selection windows open as windows of their own.
+    WindowRegistry::registerWindow(WindowName::FrmCustOrdReport, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmCustOrdReport; });
+    WindowRegistry::registerWindow(WindowName::SuppOrdReport, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::SuppOrdReport; });
+    WindowRegistry::registerWindow(WindowName::FrmCustInvReport, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmCustInvReport; });
+    WindowRegistry::registerWindow(WindowName::FrmSuppInvReport, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmSuppInvReport; });
+    WindowRegistry::registerWindow(WindowName::FrmWorkerSalaryRpt,
+                                   WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmWorkerSalaryRpt; });
+    WindowRegistry::registerWindow(WindowName::FrmMnthOrdReport, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmMnthOrdReport; });
+    WindowRegistry::registerWindow(WindowName::FrmMonSuppOrd, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmMonSuppOrd; });
 }
 
 void installFontSubstitutions()
