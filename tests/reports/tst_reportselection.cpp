@@ -22,10 +22,11 @@ using platform::MsgAnswer;
 
 namespace {
 
-const QStringList kFullMonths{"January", "February", "March",     "April",   "May",      "June",
-                              "July",    "August",   "September", "October", "November", "December"};
-const QStringList kShortMonths{"Jan", "Feb", "Mar", "April", "May", "Jun",
-                               "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const QStringList kFullMonths{"January",   "February", "March",    "April",
+                              "May",       "June",     "July",     "August",
+                              "September", "October",  "November", "December"};
+const QStringList kShortMonths{"Jan",  "Feb", "Mar", "April", "May", "Jun",
+                               "July", "Aug", "Sep", "Oct",   "Nov", "Dec"};
 
 // The menu command of each window.
 QStringList menuOf(const QString &window)
@@ -153,6 +154,25 @@ bool choose(QWidget *window, const QString &name, const QString &value)
     return true;
 }
 
+// Gives each of the window's pick lists, in order, its value.
+bool chooseAll(QWidget *window, const QStringList &values)
+{
+    const QStringList picks = picksOf(window->objectName());
+    for (int i = 0; i < picks.size(); ++i)
+        if (!choose(window, picks[i], values.value(i)))
+            return false;
+    return true;
+}
+
+// The texts of the window's pick lists, in order.
+QStringList pickTexts(QWidget *window)
+{
+    QStringList texts;
+    for (const QString &pick : picksOf(window->objectName()))
+        texts << combo(window, pick)->currentText();
+    return texts;
+}
+
 void clickShowReport(QWidget *window)
 {
     auto *button = window->findChild<QAbstractButton *>("Command1");
@@ -199,32 +219,37 @@ private slots:
         QTest::addColumn<QStringList>("editable");
         QTest::addColumn<QString>("message");
         QTest::newRow("customer order")
-            << "FrmCustOrdReport" << "CustomerOrder Report" << true << "Century Gothic" << false
+            << "FrmCustOrdReport"
+            << "CustomerOrder Report" << true << "Century Gothic" << false
             << QList<QStringList>{{"1", "2"}} << QStringList{} << "Please Select Order No.";
         QTest::newRow("supplier order")
-            << "SuppOrdReport" << "Supplier Order Report" << true << "Century Gothic" << true
+            << "SuppOrdReport"
+            << "Supplier Order Report" << true << "Century Gothic" << true
             << QList<QStringList>{{"1", "2", "3", "4", "5", "6"}} << QStringList{"CboSO"}
             << "Please Enter Supplier Order No.";
         QTest::newRow("customer invoice")
-            << "FrmCustInvReport" << "Customer Invoice Report" << true << "Century Gothic" << false
+            << "FrmCustInvReport"
+            << "Customer Invoice Report" << true << "Century Gothic" << false
             << QList<QStringList>{{"1", "2", "3", "4", "5", "6", "7", "8"}} << QStringList{}
             << "Please Select Customer InvoiceNo ";
         QTest::newRow("supplier invoice")
-            << "FrmSuppInvReport" << "Supplier Invoice Report" << true << "Century Gothic" << true
+            << "FrmSuppInvReport"
+            << "Supplier Invoice Report" << true << "Century Gothic" << true
             << QList<QStringList>{{"1", "2"}} << QStringList{"CboSI"}
             << "Plz Select SupplierInvoiceNo.";
-        QTest::newRow("worker salary")
-            << "FrmWorkerSalaryRpt" << " Worker Salary Report" << true << "Century Gothic" << false
-            << QList<QStringList>{{"1", "2"}, kFullMonths} << QStringList{}
-            << "Please Fill both Month And WorkerId";
+        QTest::newRow("worker salary") << "FrmWorkerSalaryRpt"
+                                       << " Worker Salary Report" << true << "Century Gothic"
+                                       << false << QList<QStringList>{{"1", "2"}, kFullMonths}
+                                       << QStringList{} << "Please Fill both Month And WorkerId";
         QTest::newRow("monthly customer")
-            << "FrmMnthOrdReport" << "Monthly Customer Order Report" << false << "Verdana" << false
+            << "FrmMnthOrdReport"
+            << "Monthly Customer Order Report" << false << "Verdana" << false
             << QList<QStringList>{kShortMonths, yearsOffered()} << QStringList{}
             << "Select year and Month";
-        QTest::newRow("monthly supplier")
-            << "FrmMonSuppOrd" << "Monthly SupplierOrder" << false << "Verdana" << false
-            << QList<QStringList>{kShortMonths, yearsOffered()} << QStringList{}
-            << "Select year and Month";
+        QTest::newRow("monthly supplier") << "FrmMonSuppOrd"
+                                          << "Monthly SupplierOrder" << false << "Verdana" << false
+                                          << QList<QStringList>{kShortMonths, yearsOffered()}
+                                          << QStringList{} << "Select year and Month";
     }
     void windowAtLoadAndNothingChosen()
     {
@@ -302,10 +327,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("value");
-        QTest::newRow("worker only") << "FrmWorkerSalaryRpt" << "CboId" << "1";
-        QTest::newRow("pay month only") << "FrmWorkerSalaryRpt" << "Combo1" << "March";
-        QTest::newRow("month only") << "FrmMnthOrdReport" << "Combo1" << "April";
-        QTest::newRow("year only") << "FrmMonSuppOrd" << "Combo2" << "2008";
+        QTest::newRow("worker only") << "FrmWorkerSalaryRpt"
+                                     << "CboId"
+                                     << "1";
+        QTest::newRow("pay month only") << "FrmWorkerSalaryRpt"
+                                        << "Combo1"
+                                        << "March";
+        QTest::newRow("month only") << "FrmMnthOrdReport"
+                                    << "Combo1"
+                                    << "April";
+        QTest::newRow("year only") << "FrmMonSuppOrd"
+                                   << "Combo2"
+                                   << "2008";
     }
     void oneOfTwoChoicesGivesTheMessage()
     {
@@ -336,29 +369,30 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // each text as often as it is listed
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("order 1 with its three lines")
-            << "FrmCustOrdReport" << QStringList{"1"} << "DataReport6" << ""
-            << QStringList{"10/02/2008 14:30:00", "Kheer", "Tomato Soup", "Samosa", "115"}
+            << "FrmCustOrdReport" << QStringList{"1"} << "DataReport6"
+            << "" << QStringList{"10/02/2008 14:30:00", "Kheer", "Tomato Soup", "Samosa", "115"}
             << QStringList{"11/02/2008 09:00:00"};
         QTest::newRow("order 2 without lines")
-            << "FrmCustOrdReport" << QStringList{"2"} << "DataReport6" << ""
-            << QStringList{"11/02/2008 09:00:00", "90.5"}
+            << "FrmCustOrdReport" << QStringList{"2"} << "DataReport6"
+            << "" << QStringList{"11/02/2008 09:00:00", "90.5"}
             << QStringList{"10/02/2008 14:30:00", "Kheer", "Tomato Soup", "Samosa"};
         QTest::newRow("customer invoice 1 with its three lines")
-            << "FrmCustInvReport" << QStringList{"1"} << "DataReport7" << ""
-            << QStringList{"12/02/2008 10:05:00", "Kheer", "Tomato Soup", "Samosa"}
+            << "FrmCustInvReport" << QStringList{"1"} << "DataReport7"
+            << "" << QStringList{"12/02/2008 10:05:00", "Kheer", "Tomato Soup", "Samosa"}
             << QStringList{"01/04/2008"};
         QTest::newRow("customer invoice 2 without lines")
-            << "FrmCustInvReport" << QStringList{"2"} << "DataReport7" << ""
-            << QStringList{"12/02/2008 10:05:00"} << QStringList{"Kheer", "Tomato Soup", "Samosa"};
+            << "FrmCustInvReport" << QStringList{"2"} << "DataReport7"
+            << "" << QStringList{"12/02/2008 10:05:00"}
+            << QStringList{"Kheer", "Tomato Soup", "Samosa"};
         QTest::newRow("supplier order typed with blanks around")
-            << "SuppOrdReport" << QStringList{"  1 "} << "DataReport5" << ""
-            << QStringList{"Rice", "Oil", "Rice", "05/02/2008 09:15:00"} << QStringList{};
+            << "SuppOrdReport" << QStringList{"  1 "} << "DataReport5"
+            << "" << QStringList{"Rice", "Oil", "Rice", "05/02/2008 09:15:00"} << QStringList{};
         QTest::newRow("supplier order 2 without lines")
-            << "SuppOrdReport" << QStringList{"2"} << "DataReport5" << ""
-            << QStringList{"05/02/2008 09:15:00"} << QStringList{"Rice", "Oil"};
+            << "SuppOrdReport" << QStringList{"2"} << "DataReport5"
+            << "" << QStringList{"05/02/2008 09:15:00"} << QStringList{"Rice", "Oil"};
         QTest::newRow("supplier order no order has")
-            << "SuppOrdReport" << QStringList{"99"} << "DataReport5" << "" << QStringList{}
-            << QStringList{"Rice", "Oil", "05/02/2008 09:15:00"};
+            << "SuppOrdReport" << QStringList{"99"} << "DataReport5"
+            << "" << QStringList{} << QStringList{"Rice", "Oil", "05/02/2008 09:15:00"};
         QTest::newRow("supplier order not a number")
             << "SuppOrdReport" << QStringList{"abc"} << ""
             << "The supplier order number \"abc\" is not a whole number." << QStringList{}
@@ -368,37 +402,37 @@ private slots:
             << "The supplier order number \"1.5\" is not a whole number." << QStringList{}
             << QStringList{};
         QTest::newRow("supplier order blanks only")
-            << "SuppOrdReport" << QStringList{"   "} << "" << "Please Enter Supplier Order No."
-            << QStringList{} << QStringList{};
+            << "SuppOrdReport" << QStringList{"   "} << ""
+            << "Please Enter Supplier Order No." << QStringList{} << QStringList{};
         QTest::newRow("supplier invoice 1 typed")
-            << "FrmSuppInvReport" << QStringList{"1"} << "DataReport1" << ""
-            << QStringList{"Rice", "Oil", "Rice", "06/02/2008 16:45:10"} << QStringList{};
+            << "FrmSuppInvReport" << QStringList{"1"} << "DataReport1"
+            << "" << QStringList{"Rice", "Oil", "Rice", "06/02/2008 16:45:10"} << QStringList{};
         QTest::newRow("supplier invoice no invoice has")
-            << "FrmSuppInvReport" << QStringList{"7"} << "DataReport1" << "" << QStringList{}
-            << QStringList{"Rice", "Oil", "06/02/2008 16:45:10"};
+            << "FrmSuppInvReport" << QStringList{"7"} << "DataReport1"
+            << "" << QStringList{} << QStringList{"Rice", "Oil", "06/02/2008 16:45:10"};
         QTest::newRow("supplier invoice not a number")
             << "FrmSuppInvReport" << QStringList{"abc"} << ""
             << "The supplier invoice number \"abc\" is not a whole number." << QStringList{}
             << QStringList{};
         QTest::newRow("supplier invoice blanks only")
-            << "FrmSuppInvReport" << QStringList{" "} << "" << "Plz Select SupplierInvoiceNo."
-            << QStringList{} << QStringList{};
+            << "FrmSuppInvReport" << QStringList{" "} << ""
+            << "Plz Select SupplierInvoiceNo." << QStringList{} << QStringList{};
         QTest::newRow("a worker's March of both years")
-            << "FrmWorkerSalaryRpt" << QStringList{"1", "March"} << "DataReport4" << ""
-            << QStringList{"21", "2100", "2007", "22", "2200", "2008"}
+            << "FrmWorkerSalaryRpt" << QStringList{"1", "March"} << "DataReport4"
+            << "" << QStringList{"21", "2100", "2007", "22", "2200", "2008"}
             << QStringList{"23", "2300", "24", "3600", "April"};
         QTest::newRow("April 2008 customer invoices")
-            << "FrmMnthOrdReport" << QStringList{"April", "2008"} << "DataReport9" << ""
-            << QStringList{"01/04/2008", "15/04/2008 13:45:00", "30/04/2008 23:59:59"}
+            << "FrmMnthOrdReport" << QStringList{"April", "2008"} << "DataReport9"
+            << "" << QStringList{"01/04/2008", "15/04/2008 13:45:00", "30/04/2008 23:59:59"}
             << QStringList{"31/03/2008 23:59:59", "01/05/2008", "15/04/2007 13:45:00",
                            "12/02/2008 10:05:00"};
         QTest::newRow("December 2008 supplier orders")
-            << "FrmMonSuppOrd" << QStringList{"Dec", "2008"} << "DataReport15" << ""
-            << QStringList{"03/12/2008 08:00:00"}
+            << "FrmMonSuppOrd" << QStringList{"Dec", "2008"} << "DataReport15"
+            << "" << QStringList{"03/12/2008 08:00:00"}
             << QStringList{"20/12/2007 10:00:00", "30/11/2008 23:59:59", "14/07/2008 12:00:00"};
         QTest::newRow("July 2008 supplier orders")
-            << "FrmMonSuppOrd" << QStringList{"July", "2008"} << "DataReport15" << ""
-            << QStringList{"14/07/2008 12:00:00"}
+            << "FrmMonSuppOrd" << QStringList{"July", "2008"} << "DataReport15"
+            << "" << QStringList{"14/07/2008 12:00:00"}
             << QStringList{"03/12/2008 08:00:00", "05/02/2008 09:15:00"};
     }
     void print()
@@ -412,9 +446,7 @@ private slots:
         ReportWindows r;
         QPointer<QWidget> w = r.open(window);
         QVERIFY(w);
-        const QStringList picks = picksOf(window);
-        for (int i = 0; i < picks.size(); ++i)
-            QVERIFY2(choose(w, picks[i], values[i]), qPrintable(picks[i]));
+        QVERIFY(chooseAll(w, values));
         if (!message.isEmpty())
             r.f.responder.expect(MsgAnswer::Ok);
         clickShowReport(w);
@@ -424,8 +456,7 @@ private slots:
             QCOMPARE(r.f.responder.texts(), QStringList{message});
             QVERIFY(previews.isEmpty());
             QVERIFY(w && w->isVisible());
-            for (int i = 0; i < picks.size(); ++i)
-                QCOMPARE(combo(w, picks[i])->currentText(), values[i]);
+            QCOMPARE(pickTexts(w), values);
             return;
         }
         QVERIFY(r.f.responder.boxes().isEmpty());
@@ -454,17 +485,21 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("staying");
         QTest::newRow("monthly customer beside supplier order")
-            << "FrmMnthOrdReport" << "SuppOrdReport" << "FrmMnthOrdReport"
-            << QStringList{"April", "2008"} << QStringList{};
+            << "FrmMnthOrdReport"
+            << "SuppOrdReport"
+            << "FrmMnthOrdReport" << QStringList{"April", "2008"} << QStringList{};
         QTest::newRow("monthly supplier beside supplier invoice")
-            << "FrmMonSuppOrd" << "FrmSuppInvReport" << "FrmMonSuppOrd"
-            << QStringList{"Dec", "2008"} << QStringList{};
+            << "FrmMonSuppOrd"
+            << "FrmSuppInvReport"
+            << "FrmMonSuppOrd" << QStringList{"Dec", "2008"} << QStringList{};
         QTest::newRow("supplier order beside monthly customer")
-            << "FrmMnthOrdReport" << "SuppOrdReport" << "SuppOrdReport" << QStringList{"1"}
-            << QStringList{"FrmMnthOrdReport"};
+            << "FrmMnthOrdReport"
+            << "SuppOrdReport"
+            << "SuppOrdReport" << QStringList{"1"} << QStringList{"FrmMnthOrdReport"};
         QTest::newRow("customer order beside supplier invoice")
-            << "FrmCustOrdReport" << "FrmSuppInvReport" << "FrmCustOrdReport" << QStringList{"1"}
-            << QStringList{"FrmSuppInvReport"};
+            << "FrmCustOrdReport"
+            << "FrmSuppInvReport"
+            << "FrmCustOrdReport" << QStringList{"1"} << QStringList{"FrmSuppInvReport"};
     }
     void closingAfterThePreview()
     {
@@ -482,10 +517,8 @@ private slots:
         QWidget *w = printing == first ? firstWindow.data() : besideWindow.data();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        const QStringList picks = picksOf(printing);
-        for (int i = 0; i < picks.size(); ++i)
-            QVERIFY(choose(w, picks[i], values[i]));
-        combo(w, picks.last())->setFocus(Qt::OtherFocusReason);
+        QVERIFY(chooseAll(w, values));
+        combo(w, picksOf(printing).last())->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>("Command1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -527,9 +560,7 @@ private slots:
         QPointer<QWidget> w = r.open(window);
         QPointer<QWidget> beside = r.open("SuppOrdReport");
         QVERIFY(w && beside);
-        const QStringList picks = picksOf(window);
-        for (int i = 0; i < picks.size(); ++i)
-            QVERIFY(choose(w, picks[i], values[i]));
+        QVERIFY(chooseAll(w, values));
         r.f.folder.db().execute(qPrintable("DROP TABLE " + table));
         r.f.responder.expect(MsgAnswer::Ok);
         clickShowReport(w);
@@ -538,8 +569,7 @@ private slots:
         QVERIFY(testing::shownPreviews().isEmpty());
         QVERIFY(w && w->isVisible());
         QVERIFY(beside && beside->isVisible());
-        for (int i = 0; i < picks.size(); ++i)
-            QCOMPARE(combo(w, picks[i])->currentText(), values[i]);
+        QCOMPARE(pickTexts(w), values);
     }
 
     // The supplier report commands close nothing: chosen again they bring their open

@@ -10,7 +10,8 @@ QList<reports::ReportPreview *> shownPreviews()
 {
     QList<reports::ReportPreview *> list;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<reports::ReportPreview *>(w); preview && preview->isVisible())
+        if (auto *preview = qobject_cast<reports::ReportPreview *>(w);
+            preview && preview->isVisible())
             list << preview;
     return list;
 }

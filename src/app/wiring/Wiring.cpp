@@ -44,18 +44,22 @@ void registerAllWindows()
     WindowRegistry::registerWindow(WindowName::FrmMenu, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenu; });
     // The report selection windows open as windows of their own.
-    WindowRegistry::registerWindow(WindowName::FrmCustOrdReport, WindowRegistry::Placement::TopLevel,
+    WindowRegistry::registerWindow(WindowName::FrmCustOrdReport,
+                                   WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmCustOrdReport; });
     WindowRegistry::registerWindow(WindowName::SuppOrdReport, WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::SuppOrdReport; });
-    WindowRegistry::registerWindow(WindowName::FrmCustInvReport, WindowRegistry::Placement::TopLevel,
+    WindowRegistry::registerWindow(WindowName::FrmCustInvReport,
+                                   WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmCustInvReport; });
-    WindowRegistry::registerWindow(WindowName::FrmSuppInvReport, WindowRegistry::Placement::TopLevel,
+    WindowRegistry::registerWindow(WindowName::FrmSuppInvReport,
+                                   WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmSuppInvReport; });
     WindowRegistry::registerWindow(WindowName::FrmWorkerSalaryRpt,
                                    WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmWorkerSalaryRpt; });
-    WindowRegistry::registerWindow(WindowName::FrmMnthOrdReport, WindowRegistry::Placement::TopLevel,
+    WindowRegistry::registerWindow(WindowName::FrmMnthOrdReport,
+                                   WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmMnthOrdReport; });
     WindowRegistry::registerWindow(WindowName::FrmMonSuppOrd, WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmMonSuppOrd; });

@@ -19,7 +19,8 @@ FrmCustInvReport::FrmCustInvReport(QWidget *parent)
     setup.message = QStringLiteral("Please Select Customer InvoiceNo ");
     setup.layout = DataReport7();
     setUpSelection(std::move(setup));
-    fillCombo(ui->CboCI, QStringLiteral("Select InvoiceNo From CustInvoice"), QStringLiteral("InvoiceNo"));
+    fillCombo(ui->CboCI, QStringLiteral("Select InvoiceNo From CustInvoice"),
+              QStringLiteral("InvoiceNo"));
 }
 
 FrmCustInvReport::~FrmCustInvReport() = default;

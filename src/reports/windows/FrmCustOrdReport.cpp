@@ -19,7 +19,8 @@ FrmCustOrdReport::FrmCustOrdReport(QWidget *parent)
     setup.message = QStringLiteral("Please Select Order No.");
     setup.layout = DataReport6();
     setUpSelection(std::move(setup));
-    fillCombo(ui->CboCO, QStringLiteral("Select OrderNo From CustOrder"), QStringLiteral("OrderNo"));
+    fillCombo(ui->CboCO, QStringLiteral("Select OrderNo From CustOrder"),
+              QStringLiteral("OrderNo"));
 }
 
 FrmCustOrdReport::~FrmCustOrdReport() = default;

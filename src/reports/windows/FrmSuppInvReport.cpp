@@ -20,7 +20,8 @@ FrmSuppInvReport::FrmSuppInvReport(QWidget *parent)
     setup.message = QStringLiteral("Plz Select SupplierInvoiceNo.");
     setup.layout = DataReport1();
     setUpSelection(std::move(setup));
-    fillCombo(ui->CboSI, QStringLiteral("Select InvoiceNo From  SuppInvoice"), QStringLiteral("InvoiceNo"));
+    fillCombo(ui->CboSI, QStringLiteral("Select InvoiceNo From  SuppInvoice"),
+              QStringLiteral("InvoiceNo"));
 }
 
 FrmSuppInvReport::~FrmSuppInvReport() = default;

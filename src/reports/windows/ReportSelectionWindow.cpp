@@ -78,8 +78,24 @@ void ReportSelectionWindow::setUpSelection(SelectionSetup setup)
     platform::centreOnScreen(this);
 }
 
-void ReportSelectionWindow::fillCombo(QComboBox *list, const QString &statement,
-                                      const QString &key)
+void ReportSelectionWindow::setUpMonthly(const QString &name, QComboBox *month, QComboBox *year,
+                                         const QList<QLabel *> &labels, QAbstractButton *command,
+                                         const ReportLayout &layout)
+{
+    fillYears(year);
+    SelectionSetup setup;
+    setup.kind = SelectionSetup::Kind::Monthly;
+    setup.name = name;
+    setup.picks = {month, year};
+    setup.labels = labels;
+    setup.Command1 = command;
+    setup.message = QStringLiteral("Select year and Month");
+    setup.layout = layout;
+    setup.values = [month, year] { return monthAndYear(month, year); };
+    setUpSelection(std::move(setup));
+}
+
+void ReportSelectionWindow::fillCombo(QComboBox *list, const QString &statement, const QString &key)
 {
     QStringList values;
     core::runDb([&] {

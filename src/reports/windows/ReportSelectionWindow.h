@@ -52,8 +52,8 @@ struct SelectionSetup {
 // the main window). A print that fails leaves everything open as it was.
 //
 // A window's constructor builds its controls, then calls setUpSelection() once; the
-// number windows then fill their list with fillCombo(), the monthly windows their year
-// list with fillYears().
+// number windows then fill their list with fillCombo(). The monthly windows call
+// setUpMonthly() instead.
 class ReportSelectionWindow : public QWidget
 {
     Q_OBJECT
@@ -61,6 +61,11 @@ protected:
     explicit ReportSelectionWindow(QWidget *parent = nullptr);
 
     void setUpSelection(SelectionSetup setup);
+    // The set-up of a monthly window: its month list (from its .ui) and its year list
+    // (filled here), its labels and button, and the layout it prints.
+    void setUpMonthly(const QString &name, QComboBox *month, QComboBox *year,
+                      const QList<QLabel *> &labels, QAbstractButton *command,
+                      const ReportLayout &layout);
 
     // Fills a pick list from a statement of one column on the shared connection, in
     // key order: the statement with " order by " and the key appended. Each value is
@@ -68,6 +73,7 @@ protected:
     // list stays empty.
     static void fillCombo(QComboBox *list, const QString &statement, const QString &key);
 
+private:
     // The years offered by the monthly windows: "2007" and "2008", then every later year
     // up to the current one; none chosen.
     static void fillYears(QComboBox *list);
@@ -75,7 +81,6 @@ protected:
     // then the chosen year's text.
     static QStringList monthAndYear(const QComboBox *month, const QComboBox *year);
 
-private:
     void Command1_Click();
     bool choicesMissing() const;
 

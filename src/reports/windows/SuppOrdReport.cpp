@@ -20,7 +20,8 @@ SuppOrdReport::SuppOrdReport(QWidget *parent)
     setup.message = QStringLiteral("Please Enter Supplier Order No.");
     setup.layout = DataReport5();
     setUpSelection(std::move(setup));
-    fillCombo(ui->CboSO, QStringLiteral("Select SuppOrderNo From SupplierOrder"), QStringLiteral("SuppOrderNo"));
+    fillCombo(ui->CboSO, QStringLiteral("Select SuppOrderNo From SupplierOrder"),
+              QStringLiteral("SuppOrderNo"));
 }
 
 SuppOrdReport::~SuppOrdReport() = default;
