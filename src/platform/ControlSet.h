@@ -34,6 +34,16 @@ public:
 
     const QList<Control> &controls() const { return m_controls; }
 
+    // What clearing does with the date pickers.
+    enum class Dates { SetToNow, Keep };
+    // Empties the text boxes and editable combos, deselects the drop-down lists and
+    // sets the date pickers to now (or leaves them); report-style lists are left alone.
+    void clearControls(Dates dates = Dates::SetToNow) const;
+    // Enables or disables the text boxes and combo boxes only.
+    void enableControls(bool enabled) const;
+    // The same controls, in the same order, without this one.
+    ControlSet without(const QWidget *control) const;
+
 private:
     QList<Control> m_controls;
 };
