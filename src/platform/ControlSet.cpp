@@ -24,11 +24,8 @@ void ControlSet::addReportList(ReportList *list) { m_controls.append({Kind::Repo
 
 void ControlSet::clearControls(Dates dates) const
 {
-    for (const Control &control : m_controls) {
-        QWidget *w = control.widget;
-        if (!w)
-            continue;
-        switch (control.kind) {
+    forEach([dates](Kind kind, QWidget *w) {
+        switch (kind) {
         case Kind::TextBox:
         case Kind::MultiLineBox:
             setBoxText(w, QString());
@@ -46,16 +43,13 @@ void ControlSet::clearControls(Dates dates) const
         case Kind::ReportList:
             break;
         }
-    }
+    });
 }
 
 void ControlSet::enableControls(bool enabled) const
 {
-    for (const Control &control : m_controls) {
-        QWidget *w = control.widget;
-        if (!w)
-            continue;
-        switch (control.kind) {
+    forEach([enabled](Kind kind, QWidget *w) {
+        switch (kind) {
         case Kind::TextBox:
         case Kind::MultiLineBox:
         case Kind::EditableCombo:
@@ -66,7 +60,14 @@ void ControlSet::enableControls(bool enabled) const
         case Kind::ReportList:
             break;
         }
-    }
+    });
+}
+
+void ControlSet::forEach(const std::function<void(Kind, QWidget *)> &step) const
+{
+    for (const Control &control : m_controls)
+        if (QWidget *w = control.widget)
+            step(control.kind, w);
 }
 
 ControlSet ControlSet::without(const QWidget *control) const

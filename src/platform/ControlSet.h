@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QComboBox;
 
@@ -45,6 +47,9 @@ public:
     ControlSet without(const QWidget *control) const;
 
 private:
+    // Runs a step for each control that still exists, in order.
+    void forEach(const std::function<void(Kind, QWidget *)> &step) const;
+
     QList<Control> m_controls;
 };
 

@@ -347,11 +347,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, first);
         testing::ProgramFolder folder;
-        testing::addDocuments(folder.db());
-        folder.db().insertRow("Worker_Type",
-                              {{"WorkerTypeId", 1}, {"WorkerType", "Cook"}, {"PayPerDay", 100}});
-        testing::addWorker(folder.db(), 5, 1, "Ravi Kumar");
-        testing::addSalary(folder.db(), 1, 5, "March", "2008", 26, 2600);
+        testing::addEveryReportsRows(folder.db());
 
         QCOMPARE(DataEnvironment1::parameterCount(command), values.size());
         DataEnvironment1 environment;
