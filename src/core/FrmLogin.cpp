@@ -6,6 +6,7 @@
 #include "core/Password.h"
 #include "core/Program.h"
 #include "core/Text.h"
+#include "core/WindowNames.h"
 #include "core/frmMain.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Db> &loginConnection()
 FrmLogin::FrmLogin(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::FrmLogin>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmLogin"));
+    setObjectName(QLatin1String(core::WindowName::FrmLogin));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

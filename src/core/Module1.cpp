@@ -4,14 +4,8 @@
 #include "core/Program.h"
 #include "core/Text.h"
 #include "platform/ControlSet.h"
-#include "platform/DatePicker.h"
 #include "platform/MessageBox.h"
-#include "platform/MultiLineBox.h"
 #include "platform/WindowTracker.h"
-
-#include <QComboBox>
-#include <QDateTime>
-#include <QLineEdit>
 
 #include <cmath>
 #include <limits>
@@ -25,12 +19,8 @@ std::unique_ptr<Db> g_conn;
 // A value compared "as a number" binds as one; "05" then finds 5.
 QVariant comparedValue(const QString &value, const QString &dataType)
 {
-    if (dataType == QLatin1String("N")) {
-        const double number = leadingNumber(value);
-        if (std::floor(number) == number && std::fabs(number) < 9.0e15)
-            return QVariant(qint64(number));
-        return QVariant(number);
-    }
+    if (dataType == QLatin1String("N"))
+        return boundNumber(value);
     return QVariant(value);
 }
 
@@ -103,52 +93,19 @@ QString noFurtherNumberMessage()
                           "is too high.");
 }
 
-void ClearInputs(const platform::ControlSet &controls)
-{
-    using Kind = platform::ControlSet::Kind;
-    for (const auto &control : controls.controls()) {
-        QWidget *w = control.widget;
-        if (!w)
-            continue;
-        switch (control.kind) {
-        case Kind::TextBox:
-        case Kind::MultiLineBox:
-            platform::setBoxText(w, QString());
-            break;
-        case Kind::EditableCombo:
-            static_cast<QComboBox *>(w)->setEditText(QString());
-            break;
-        case Kind::DropDownList:
-            static_cast<QComboBox *>(w)->setCurrentIndex(-1);
-            break;
-        case Kind::DatePicker:
-            static_cast<platform::DatePicker *>(w)->setValue(QDateTime::currentDateTime());
-            break;
-        case Kind::ReportList:
-            break;
-        }
-    }
-}
+void ClearInputs(const platform::ControlSet &controls) { controls.clearControls(); }
 
 void EnableInputs(const platform::ControlSet &controls, bool enabled)
 {
-    using Kind = platform::ControlSet::Kind;
-    for (const auto &control : controls.controls()) {
-        QWidget *w = control.widget;
-        if (!w)
-            continue;
-        switch (control.kind) {
-        case Kind::TextBox:
-        case Kind::MultiLineBox:
-        case Kind::EditableCombo:
-        case Kind::DropDownList:
-            w->setEnabled(enabled);
-            break;
-        case Kind::DatePicker:
-        case Kind::ReportList:
-            break;
-        }
-    }
+    controls.enableControls(enabled);
+}
+
+QVariant boundNumber(const QString &text)
+{
+    const double number = leadingNumber(text);
+    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
+        return QVariant(qint64(number));
+    return QVariant(number);
 }
 
 QString GetFieldValue(const QString &table, const QString &keyColumn, const QString &resultColumn,

@@ -3,6 +3,7 @@
 #include "core/Database.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace platform {
 class ControlSet;
@@ -42,6 +43,10 @@ QString noFurtherNumberMessage();
 void ClearInputs(const platform::ControlSet &controls);
 // Enables or disables the text boxes and combo boxes only.
 void EnableInputs(const platform::ControlSet &controls, bool enabled);
+
+// The leading number of a text (0 when it has none) as a statement binds it: a whole
+// number when it is one, so that a key box's "12abc" finds row 12; else the number.
+QVariant boundNumber(const QString &text);
 
 // The result column of the first row whose key column equals keyValue, as text ("" for
 // none). The flag "N" compares the value as a number; any other flag as text.

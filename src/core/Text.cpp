@@ -151,4 +151,22 @@ QDateTime parseStoredDate(const QString &text)
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
 }
 
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    const QString bare = trimBlanks(text);
+    qsizetype i = 0;
+    if (i < bare.size() && (bare.at(i) == QLatin1Char('+') || bare.at(i) == QLatin1Char('-')))
+        ++i;
+    if (i == bare.size())
+        return std::nullopt;
+    for (; i < bare.size(); ++i)
+        if (bare.at(i).unicode() < '0' || bare.at(i).unicode() > '9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 number = bare.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
 } // namespace core

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
 // Removes leading and trailing blanks (spaces) only; line breaks and tabs stay.
@@ -26,5 +28,10 @@ QDateTime parseGeneralDate(const QString &text);
 QString storedDate(const QDateTime &value);
 // Reads a stored date (a date alone counts as midnight); invalid when it is not one.
 QDateTime parseStoredDate(const QString &text);
+
+// A whole number written plainly: blanks around it allowed, an optional sign, then
+// ASCII digits only. "12a", "1.5", "1e3", "1 2", "" and a number too large for 64 bits
+// give nullopt.
+std::optional<qint64> wholeNumber(const QString &text);
 
 } // namespace core

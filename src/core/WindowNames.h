@@ -5,6 +5,8 @@
 // The names under which windows are registered and opened, written once.
 namespace core::WindowName {
 
+inline constexpr char frmSplash[] = "frmSplash";
+inline constexpr char FrmLogin[] = "FrmLogin";
 inline constexpr char frmMain[] = "frmMain";
 inline constexpr char frmAbout[] = "frmAbout";
 inline constexpr char FrmCustomer[] = "FrmCustomer";

@@ -2,6 +2,7 @@
 #include "ui_frmAbout.h"
 
 #include "core/Program.h"
+#include "core/WindowNames.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStarter.h"
 #include "platform/WindowPlacement.h"
@@ -27,7 +28,7 @@ bool startFile(const QString &program)
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QLatin1String(core::WindowName::frmAbout));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

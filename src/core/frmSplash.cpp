@@ -2,6 +2,7 @@
 #include "ui_frmSplash.h"
 
 #include "core/FrmLogin.h"
+#include "core/WindowNames.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
@@ -12,7 +13,7 @@ namespace core {
 frmSplash::frmSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmSplash>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(QLatin1String(core::WindowName::frmSplash));
     setAttribute(Qt::WA_DeleteOnClose);
     // No title bar and no place in the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);

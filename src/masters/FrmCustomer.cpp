@@ -3,6 +3,7 @@
 #include "ui_FrmCustomer.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "platform/KeyFilter.h"
 
 #include <QEvent>
@@ -12,7 +13,7 @@ namespace masters {
 FrmCustomer::FrmCustomer(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmCustomer)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmCustomer"));
+    setObjectName(QLatin1String(core::WindowName::FrmCustomer));
 
     platform::KeyFilter::install(ui->TxtCustomerName, core::ValidAlpha);
     platform::KeyFilter::install(ui->TxtPinCode, core::ValidNum);

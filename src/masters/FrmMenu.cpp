@@ -3,6 +3,7 @@
 #include "ui_FrmMenu.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "platform/KeyFilter.h"
 #include "platform/WindowTracker.h"
 #include "reports/engine/Layouts.h"
@@ -13,7 +14,7 @@ namespace masters {
 FrmMenu::FrmMenu(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmMenu)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmMenu"));
+    setObjectName(QLatin1String(core::WindowName::FrmMenu));
 
     platform::KeyFilter::install(ui->TxtItemName, core::ValidAlpha);
     platform::KeyFilter::install(ui->TxtPrice, core::ValidNum);

@@ -3,6 +3,7 @@
 #include "ui_FrmMenuCatgory.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "platform/KeyFilter.h"
 
 namespace masters {
@@ -10,7 +11,7 @@ namespace masters {
 FrmMenuCatgory::FrmMenuCatgory(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmMenuCatgory)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmMenuCatgory"));
+    setObjectName(QLatin1String(core::WindowName::FrmMenuCatgory));
 
     platform::KeyFilter::install(ui->TxtCategoryType, core::ValidAlpha);
 

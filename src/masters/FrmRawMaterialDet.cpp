@@ -3,6 +3,7 @@
 #include "ui_FrmRawMaterialDet.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "platform/KeyFilter.h"
 
 namespace masters {
@@ -11,7 +12,7 @@ FrmRawMaterialDet::FrmRawMaterialDet(QWidget *parent)
     : MasterWindow(parent), ui(new Ui::FrmRawMaterialDet)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmRawMaterialDet"));
+    setObjectName(QLatin1String(core::WindowName::FrmRawMaterialDet));
 
     platform::KeyFilter::install(ui->txtRWName, core::ValidAlpha);
 

@@ -3,6 +3,7 @@
 #include "ui_FrmSupplier.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "platform/KeyFilter.h"
 
 namespace masters {
@@ -10,7 +11,7 @@ namespace masters {
 FrmSupplier::FrmSupplier(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmSupplier)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmSupplier"));
+    setObjectName(QLatin1String(core::WindowName::FrmSupplier));
 
     platform::KeyFilter::install(ui->TxtName, core::ValidAlpha);
     platform::KeyFilter::install(ui->TxtPinCode, core::ValidNum);

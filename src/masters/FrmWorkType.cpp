@@ -3,6 +3,7 @@
 #include "ui_FrmWorkType.h"
 
 #include "core/Module1.h"
+#include "core/WindowNames.h"
 #include "platform/KeyFilter.h"
 
 namespace masters {
@@ -10,7 +11,7 @@ namespace masters {
 FrmWorkType::FrmWorkType(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmWorkType)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmWorkType"));
+    setObjectName(QLatin1String(core::WindowName::FrmWorkType));
 
     // The name box takes every key.
     platform::KeyFilter::install(ui->TxtPayPerHr, core::ValidNum);

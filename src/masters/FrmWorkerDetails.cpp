@@ -17,7 +17,7 @@ FrmWorkerDetails::FrmWorkerDetails(QWidget *parent)
     : MasterWindow(parent), ui(new Ui::FrmWorkerDetails)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmWorkerDetails"));
+    setObjectName(QLatin1String(core::WindowName::FrmWorkerDetails));
 
     platform::KeyFilter::install(ui->TxtName, core::ValidAlpha);
     platform::KeyFilter::install(ui->TxtPhone, core::ValidNum);

@@ -5,15 +5,12 @@
 #include "platform/DatePicker.h"
 #include "platform/LeaveChecks.h"
 #include "platform/MessageBox.h"
-#include "platform/MultiLineBox.h"
 #include "platform/ReportList.h"
 #include "platform/WindowTracker.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <cmath>
 
 namespace masters {
 
@@ -28,15 +25,6 @@ const QString kDeleteTitle = QStringLiteral("Vardelon Catrering service");
 const QString kNothingToDelete = QStringLiteral("No records to delete");
 const QString kEditedRowGone =
     QStringLiteral("The record being changed no longer exists, so nothing was saved.");
-
-// A record number as the statements bind it: a whole number when it is one.
-QVariant keyValue(const QString &text)
-{
-    const double number = core::leadingNumber(text);
-    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
-        return QVariant(qint64(number));
-    return QVariant(number);
-}
 
 // Puts a list text into the control that a pick fills.
 void putText(QWidget *target, const QString &text)
@@ -88,7 +76,7 @@ QString MasterWindow::typed(const QWidget *box)
 
 QVariant MasterWindow::storedNumber(const QString &text)
 {
-    return keyValue(text);
+    return core::boundNumber(text);
 }
 
 void MasterWindow::fillNames(QComboBox *list, const char *statement)
@@ -111,7 +99,7 @@ QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn
     const QString key = core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
     if (key.isEmpty())
         throw core::DbError(missing.toStdString());
-    return keyValue(key);
+    return core::boundNumber(key);
 }
 
 void MasterWindow::setUpMaster(MasterSetup setup)
@@ -119,27 +107,7 @@ void MasterWindow::setUpMaster(MasterSetup setup)
     m_setup = std::move(setup);
     if (!m_setup.pickedBox)
         m_setup.pickedBox = m_setup.keyBox;
-    for (const auto &control : m_setup.inputs.controls()) {
-        if (control.widget == m_setup.keyBox)
-            continue;
-        using Kind = platform::ControlSet::Kind;
-        switch (control.kind) {
-        case Kind::TextBox:
-            m_clearText.addTextBox(static_cast<QLineEdit *>(control.widget.data()));
-            break;
-        case Kind::MultiLineBox:
-            m_clearText.addMultiLineBox(
-                static_cast<platform::MultiLineBox *>(control.widget.data()));
-            break;
-        case Kind::DropDownList:
-        case Kind::EditableCombo:
-            m_clearText.addComboBox(static_cast<QComboBox *>(control.widget.data()));
-            break;
-        case Kind::DatePicker:
-        case Kind::ReportList:
-            break;
-        }
-    }
+    m_clearText = m_setup.inputs.without(m_setup.keyBox);
 
     QStringList headings;
     for (const ListColumn &column : m_setup.listColumns)
@@ -201,7 +169,7 @@ void MasterWindow::DefaultMode()
 
 void MasterWindow::ClearText()
 {
-    core::ClearInputs(m_clearText);
+    m_clearText.clearControls(platform::ControlSet::Dates::Keep);
 }
 
 void MasterWindow::fillList()
@@ -306,7 +274,7 @@ bool MasterWindow::writeRow()
     const bool done = core::runDb([&] {
         core::Db &db = core::Conn();
         if (Mode == kAdd) {
-            QVariant key = keyValue(keyText());
+            QVariant key = core::boundNumber(keyText());
             if (m_setup.numberAtSave) {
                 const int number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
                 if (number == 0) {
@@ -321,7 +289,7 @@ bool MasterWindow::writeRow()
         } else if (Mode == kUpdate) {
             // An empty key names no row: it must not fall back on a row numbered 0.
             if (core::trimBlanks(keyText()).isEmpty() ||
-                db.updateByKey(m_setup.table, m_setup.keyColumn, keyValue(keyText()),
+                db.updateByKey(m_setup.table, m_setup.keyColumn, core::boundNumber(keyText()),
                                rowFields()) == 0)
                 outcome = Outcome::EditedRowGone;
         } else {
@@ -392,7 +360,7 @@ void MasterWindow::deleteClicked()
                          kDeleteTitle) == platform::MsgAnswer::Yes) {
         int deleted = 0;
         if (!core::runDb([&] {
-                deleted = core::Conn().deleteWhere(m_setup.table, m_setup.keyColumn, keyValue(key));
+                deleted = core::Conn().deleteWhere(m_setup.table, m_setup.keyColumn, core::boundNumber(key));
             }))
             return;
         if (deleted == 0)

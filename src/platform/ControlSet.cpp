@@ -5,6 +5,7 @@
 #include "platform/ReportList.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 
 namespace platform {
@@ -20,6 +21,63 @@ void ControlSet::addComboBox(QComboBox *combo)
 }
 void ControlSet::addDatePicker(DatePicker *picker) { m_controls.append({Kind::DatePicker, picker}); }
 void ControlSet::addReportList(ReportList *list) { m_controls.append({Kind::ReportList, list}); }
+
+void ControlSet::clearControls(Dates dates) const
+{
+    forEach([dates](Kind kind, QWidget *w) {
+        switch (kind) {
+        case Kind::TextBox:
+        case Kind::MultiLineBox:
+            setBoxText(w, QString());
+            break;
+        case Kind::EditableCombo:
+            static_cast<QComboBox *>(w)->setEditText(QString());
+            break;
+        case Kind::DropDownList:
+            static_cast<QComboBox *>(w)->setCurrentIndex(-1);
+            break;
+        case Kind::DatePicker:
+            if (dates == Dates::SetToNow)
+                static_cast<DatePicker *>(w)->setValue(QDateTime::currentDateTime());
+            break;
+        case Kind::ReportList:
+            break;
+        }
+    });
+}
+
+void ControlSet::enableControls(bool enabled) const
+{
+    forEach([enabled](Kind kind, QWidget *w) {
+        switch (kind) {
+        case Kind::TextBox:
+        case Kind::MultiLineBox:
+        case Kind::EditableCombo:
+        case Kind::DropDownList:
+            w->setEnabled(enabled);
+            break;
+        case Kind::DatePicker:
+        case Kind::ReportList:
+            break;
+        }
+    });
+}
+
+void ControlSet::forEach(const std::function<void(Kind, QWidget *)> &step) const
+{
+    for (const Control &control : m_controls)
+        if (QWidget *w = control.widget)
+            step(control.kind, w);
+}
+
+ControlSet ControlSet::without(const QWidget *control) const
+{
+    ControlSet rest;
+    for (const Control &c : m_controls)
+        if (c.widget != control)
+            rest.m_controls.append(c);
+    return rest;
+}
 
 void setBoxText(QWidget *box, const QString &text)
 {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QComboBox;
 
@@ -34,7 +36,20 @@ public:
 
     const QList<Control> &controls() const { return m_controls; }
 
+    // What clearing does with the date pickers.
+    enum class Dates { SetToNow, Keep };
+    // Empties the text boxes and editable combos, deselects the drop-down lists and
+    // sets the date pickers to now (or leaves them); report-style lists are left alone.
+    void clearControls(Dates dates = Dates::SetToNow) const;
+    // Enables or disables the text boxes and combo boxes only.
+    void enableControls(bool enabled) const;
+    // The same controls, in the same order, without this one.
+    ControlSet without(const QWidget *control) const;
+
 private:
+    // Runs a step for each control that still exists, in order.
+    void forEach(const std::function<void(Kind, QWidget *)> &step) const;
+
     QList<Control> m_controls;
 };
 

@@ -7,6 +7,7 @@
 #include "support/PlatformDoubles.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -18,17 +19,7 @@
 
 namespace {
 
-// A window that stands in for a real one: tracked, named, deleted when closed.
-class TestWindow : public QWidget
-{
-public:
-    explicit TestWindow(const QString &name)
-    {
-        setObjectName(name);
-        setAttribute(Qt::WA_DeleteOnClose);
-        platform::WindowTracker::track(this);
-    }
-};
+using testing::TestWindow;
 
 // Every window a menu command opens, by name, and where it opens.
 struct Opened {

@@ -118,6 +118,34 @@ private slots:
                                  core::RecordExists("Menu m, Customer", "ItemName", "x", "N"));
     }
 
+    // A key box's text as the statements bind it: its leading number, whole when it is.
+    void boundNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "12" << true << 12.0;
+        QTest::newRow("letters after") << "12abc" << true << 12.0;
+        QTest::newRow("blanks before") << "  7" << true << 7.0;
+        QTest::newRow("leading zero") << "05" << true << 5.0;
+        QTest::newRow("negative") << "-3" << true << -3.0;
+        QTest::newRow("no number") << "abc" << true << 0.0;
+        QTest::newRow("empty") << "" << true << 0.0;
+        QTest::newRow("decimal") << "1.5" << false << 1.5;
+        QTest::newRow("whole decimal") << "2.0" << true << 2.0;
+        QTest::newRow("exponent") << "1e3" << true << 1000.0;
+        QTest::newRow("beyond exact whole numbers") << "1e20" << false << 1e20;
+    }
+    void boundNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QFETCH(double, value);
+        const QVariant bound = core::boundNumber(text);
+        QCOMPARE(bound.typeId(), whole ? QMetaType::LongLong : QMetaType::Double);
+        QCOMPARE(bound.toDouble(), value);
+    }
+
     void clearInputs()
     {
         QWidget window;

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <limits>
 
 class TestText : public QObject
 {
@@ -51,6 +52,50 @@ private slots:
         QFETCH(QString, in);
         QFETCH(double, out);
         QCOMPARE(core::leadingNumber(in), out);
+    }
+
+    void wholeNumber_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<qint64>("out");
+        QTest::newRow("plain") << "42" << true << qint64(42);
+        QTest::newRow("zero") << "0" << true << qint64(0);
+        QTest::newRow("blanks around") << "  7   " << true << qint64(7);
+        QTest::newRow("negative") << "-15" << true << qint64(-15);
+        QTest::newRow("plus") << "+3" << true << qint64(3);
+        QTest::newRow("leading zeros") << "007" << true << qint64(7);
+        QTest::newRow("largest") << "9223372036854775807" << true
+                                 << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest") << "-9223372036854775808" << true
+                                  << std::numeric_limits<qint64>::min();
+        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("blanks only") << "   " << false << qint64(0);
+        QTest::newRow("digits then letter") << "12a" << false << qint64(0);
+        QTest::newRow("letter then digits") << "a12" << false << qint64(0);
+        QTest::newRow("decimal") << "1.5" << false << qint64(0);
+        QTest::newRow("decimal zero") << "2.0" << false << qint64(0);
+        QTest::newRow("exponent") << "1e3" << false << qint64(0);
+        QTest::newRow("hexadecimal") << "0x1f" << false << qint64(0);
+        QTest::newRow("inner blank") << "1 2" << false << qint64(0);
+        QTest::newRow("blank after sign") << "- 4" << false << qint64(0);
+        QTest::newRow("sign alone") << "-" << false << qint64(0);
+        QTest::newRow("two signs") << "+-4" << false << qint64(0);
+        QTest::newRow("tab around") << "\t5" << false << qint64(0);
+        QTest::newRow("line break after") << "5\n" << false << qint64(0);
+        QTest::newRow("grouped") << "1,000" << false << qint64(0);
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << false << qint64(0);
+        QTest::newRow("too large") << "9223372036854775808" << false << qint64(0);
+    }
+    void wholeNumber()
+    {
+        QFETCH(QString, in);
+        QFETCH(bool, whole);
+        QFETCH(qint64, out);
+        const std::optional<qint64> number = core::wholeNumber(in);
+        QCOMPARE(number.has_value(), whole);
+        if (whole)
+            QCOMPARE(*number, out);
     }
 
     void plainNumber_data()

@@ -1,6 +1,7 @@
 // The controls windows name to the platform layer: key filters, multi-line boxes,
 // report-style lists, message boxes.
 #include "core/Module1.h"
+#include "platform/ControlSet.h"
 #include "platform/DatePicker.h"
 #include "platform/KeyFilter.h"
 #include "platform/MessageBox.h"
@@ -9,6 +10,7 @@
 #include "support/ScriptedResponder.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -150,6 +152,40 @@ private slots:
         picker.setFocus();
         QTest::keyClick(&picker, Qt::Key_Up); // the user steps the day
         QCOMPARE(picker.value(), QDateTime(QDate(2001, 5, 7), QTime(14, 30, 5)));
+    }
+
+    // A window's inputs but its key box, cleared with the date pickers kept (the master
+    // windows' ClearText): the key box and the pickers keep their values, the set its controls.
+    void clearingTheRestKeepsKeyAndDates()
+    {
+        QWidget window;
+        auto *key = new QLineEdit("12", &window);
+        auto *name = new QLineEdit("Ravi", &window);
+        auto *list = new QComboBox(&window);
+        list->addItems({"Cook", "Waiter"});
+        list->setCurrentIndex(1);
+        auto *picker = new platform::DatePicker(&window);
+        const QDateTime joined(QDate(2001, 5, 6), QTime(0, 0));
+        picker->setValue(joined);
+        platform::ControlSet inputs;
+        inputs.addTextBox(key);
+        inputs.addTextBox(name);
+        inputs.addComboBox(list);
+        inputs.addDatePicker(picker);
+
+        const platform::ControlSet rest = inputs.without(key);
+        QCOMPARE(rest.controls().size(), 3);
+        QCOMPARE(inputs.controls().size(), 4);
+        rest.clearControls(platform::ControlSet::Dates::Keep);
+        QCOMPARE(key->text(), QStringLiteral("12"));
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(picker->value(), joined);
+
+        rest.enableControls(false);
+        QVERIFY(key->isEnabled());
+        QVERIFY(!name->isEnabled() && !list->isEnabled());
+        QVERIFY(picker->isEnabled());
     }
 
     void messageBoxesGoThroughTheResponder()

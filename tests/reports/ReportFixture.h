@@ -126,4 +126,13 @@ inline void addSalary(core::Db &db, int salaryId, int workerId, const QString &m
                                   {"TotalPay", pay}});
 }
 
+// Every document above, and worker 5 of kind of work 1 "Cook" with salary 1 of March 2008.
+inline void addEveryReportsRows(core::Db &db)
+{
+    addDocuments(db);
+    db.insertRow("Worker_Type", {{"WorkerTypeId", 1}, {"WorkerType", "Cook"}, {"PayPerDay", 100}});
+    addWorker(db, 5, 1, "Ravi Kumar");
+    addSalary(db, 1, 5, "March", "2008", 26, 2600);
+}
+
 } // namespace testing

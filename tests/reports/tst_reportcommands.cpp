@@ -313,6 +313,77 @@ private slots:
         }
     }
 
+    // Every command runs by its name with its own statement, none falls back on another.
+    void everyCommandRunsByItsName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("column"); // a column of its own result
+        QTest::addColumn<QString>("first");  // that column's value in the first row
+        QTest::newRow("customer order") << "Command5" << QStringList{"2"} << 1 << "DeliveryAddress"
+                                        << "Hall 3";
+        QTest::newRow("supplier order") << "Command7" << QStringList{"2"} << 1 << "OrderDate"
+                                        << "2008-02-05 09:15:00";
+        QTest::newRow("customer invoice")
+            << "Command9" << QStringList{"2"} << 1 << "MaxCost" << "9200";
+        QTest::newRow("supplier invoice") << "Command10" << QStringList{"2"} << 1 << "InvoiceDate"
+                                          << "2008-02-06 16:45:10";
+        QTest::newRow("salary rows")
+            << "Command13" << QStringList{"5", "March"} << 1 << "TotalPay" << "2600";
+        QTest::newRow("monthly invoices") << "Command16" << QStringList{"2", "2008"} << 2
+                                          << "InvoiceDate" << "2008-02-12 10:05:00";
+        QTest::newRow("pay slip") << "Command21" << QStringList{"1"} << 1 << "WorkerType" << "Cook";
+        QTest::newRow("menu card")
+            << "Command22_Grouping" << QStringList{} << 2 << "Category" << "Starters";
+        QTest::newRow("monthly supplier orders")
+            << "Command25" << QStringList{"2", "2008"} << 2 << "EstimatedAmount" << "925";
+    }
+    void everyCommandRunsByItsName()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, values);
+        QFETCH(int, rows);
+        QFETCH(QString, column);
+        QFETCH(QString, first);
+        testing::ProgramFolder folder;
+        testing::addEveryReportsRows(folder.db());
+
+        QCOMPARE(DataEnvironment1::parameterCount(command), values.size());
+        DataEnvironment1 environment;
+        const ReportData data = environment.run(command, values);
+        QCOMPARE(data.rows.size(), rows);
+        QVERIFY2(data.rows.columnIndex(column) >= 0, qPrintable(data.rows.columns().join(',')));
+        QCOMPARE(data.rows.value(0, column), first);
+    }
+
+    // A name that is no command is refused with that name, before anything is read.
+    void unknownCommandIsNamed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("no such number") << "Command6" << QStringList{"1"};
+        QTest::newRow("letter case counts") << "command5" << QStringList{"1"};
+        QTest::newRow("grouping without its suffix") << "Command22" << QStringList{};
+        QTest::newRow("blank around the name") << "Command5 " << QStringList{"1"};
+        QTest::newRow("empty name") << "" << QStringList{};
+    }
+    void unknownCommandIsNamed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, values);
+        testing::ProgramFolder folder;
+        QCOMPARE(DataEnvironment1::parameterCount(command), -1);
+        DataEnvironment1 environment;
+        try {
+            environment.run(command, values);
+            QFAIL("no error reported");
+        } catch (const reports::ReportError &e) {
+            QCOMPARE(e.text(), QStringLiteral("There is no report command %1.").arg(command));
+        }
+        QVERIFY(!environment.isOpen());
+    }
+
     // The reports read the db1.mdb of the program's folder, whatever the current folder.
     void readsTheProgramsFile()
     {

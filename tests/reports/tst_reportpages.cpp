@@ -328,11 +328,7 @@ private slots:
         QFETCH(QStringList, noRows);
         QFETCH(bool, logo);
         testing::ProgramFolder folder;
-        testing::addDocuments(folder.db());
-        folder.db().insertRow("Worker_Type",
-                              {{"WorkerTypeId", 1}, {"WorkerType", "Cook"}, {"PayPerDay", 100}});
-        testing::addWorker(folder.db(), 5, 1, "Ravi Kumar");
-        testing::addSalary(folder.db(), 1, 5, "March", "2008", 26, 2600);
+        testing::addEveryReportsRows(folder.db());
 
         const reports::ReportLayout layout = reports::layoutNamed(name);
         QCOMPARE(layout.name, name);

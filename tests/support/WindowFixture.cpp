@@ -12,12 +12,14 @@
 
 namespace testing {
 
-WindowFixture::Registration::Registration()
+WindowFixture::Registration::Registration(const std::function<void()> &standIns)
 {
     app::registerAllWindows();
+    if (standIns)
+        standIns();
 }
 
-WindowFixture::WindowFixture() = default;
+WindowFixture::WindowFixture(const std::function<void()> &standIns) : m_registration(standIns) {}
 
 WindowFixture::~WindowFixture() = default;
 

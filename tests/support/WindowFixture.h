@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 
 namespace platform {
@@ -21,7 +23,9 @@ namespace testing {
 class WindowFixture
 {
 public:
-    WindowFixture();
+    // standIns: registers further windows (stand-ins for windows the program does not
+    // have yet) after the program's own, before the main window builds its menu.
+    explicit WindowFixture(const std::function<void()> &standIns = {});
     ~WindowFixture();
 
     // Chooses the menu command and waits until the main window is active; the window
@@ -55,7 +59,7 @@ public:
 private:
     // Every window is registered before the main window builds its menu.
     struct Registration {
-        Registration();
+        explicit Registration(const std::function<void()> &standIns);
     } m_registration;
 
 public:

@@ -12,22 +12,11 @@ namespace reports {
 namespace {
 
 // A value compared with a number: a whole number, blanks around it allowed.
-qint64 wholeNumber(const QString &value, const QString &meaning)
+qint64 requireWholeNumber(const QString &value, const QString &meaning)
 {
-    bool ok = false;
-    const QString bare = core::trimBlanks(value);
-    qint64 number = 0;
-    // Digits with an optional sign only: "12.5", "1e3", "0x1f" and "12a" are refused.
-    static const QString allowed = QStringLiteral("+-0123456789");
-    bool plain = !bare.isEmpty();
-    for (qsizetype i = 0; plain && i < bare.size(); ++i)
-        plain = allowed.contains(bare.at(i)) && (i == 0 || bare.at(i).isDigit());
-    if (plain)
-        number = bare.toLongLong(&ok);
-    if (!ok)
-        throw ReportError(
-            QStringLiteral("The %1 \"%2\" is not a whole number.").arg(meaning, value));
-    return number;
+    if (const std::optional<qint64> number = core::wholeNumber(value))
+        return *number;
+    throw ReportError(QStringLiteral("The %1 \"%2\" is not a whole number.").arg(meaning, value));
 }
 
 // The lines of an order or invoice joined with their items. Both tables carry the
@@ -63,16 +52,32 @@ const char *const kSuppInvoiceLines =
     " ON SuppInvOrdChild.IngredientNo = RawMaterial.IngredientNo"
     " WHERE SuppInvOrdChild.InvoiceNo = ? ORDER BY SuppInvOrdChild.rowid";
 
-const QHash<QString, int> &parameterCounts()
+// Every report command: its name, the number of values it takes, and how it runs.
+struct ReportCommand {
+    const char *name;
+    int parameters;
+    ReportData (*run)(DataEnvironment1 &environment, const QStringList &values);
+};
+using Values = const QStringList &;
+const ReportCommand kCommands[] = {
+    {"Command5", 1, [](DataEnvironment1 &e, Values v) { return e.Command5(v.at(0)); }},
+    {"Command7", 1, [](DataEnvironment1 &e, Values v) { return e.Command7(v.at(0)); }},
+    {"Command9", 1, [](DataEnvironment1 &e, Values v) { return e.Command9(v.at(0)); }},
+    {"Command10", 1, [](DataEnvironment1 &e, Values v) { return e.Command10(v.at(0)); }},
+    {"Command13", 2, [](DataEnvironment1 &e, Values v) { return e.Command13(v.at(0), v.at(1)); }},
+    {"Command16", 2, [](DataEnvironment1 &e, Values v) { return e.Command16(v.at(0), v.at(1)); }},
+    {"Command21", 1, [](DataEnvironment1 &e, Values v) { return e.Command21(v.at(0)); }},
+    {"Command22_Grouping", 0, [](DataEnvironment1 &e, Values) { return e.Command22_Grouping(); }},
+    {"Command25", 2, [](DataEnvironment1 &e, Values v) { return e.Command25(v.at(0), v.at(1)); }},
+};
+
+// The command of that name (letter case counts); nullptr when there is none.
+const ReportCommand *findCommand(const QString &name)
 {
-    static const QHash<QString, int> counts = {
-        {QStringLiteral("Command5"), 1},  {QStringLiteral("Command7"), 1},
-        {QStringLiteral("Command9"), 1},  {QStringLiteral("Command10"), 1},
-        {QStringLiteral("Command13"), 2}, {QStringLiteral("Command16"), 2},
-        {QStringLiteral("Command21"), 1}, {QStringLiteral("Command22_Grouping"), 0},
-        {QStringLiteral("Command25"), 2},
-    };
-    return counts;
+    for (const ReportCommand &command : kCommands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
 }
 
 } // namespace
@@ -120,28 +125,28 @@ ReportData DataEnvironment1::Command5(const QString &OrId)
 {
     return parentWithLines("SELECT * FROM CustOrder WHERE OrderNo = ? ORDER BY OrderNo",
                            kCustOrderLines, QStringLiteral("OrderNo"),
-                           wholeNumber(OrId, QStringLiteral("customer order number")));
+                           requireWholeNumber(OrId, QStringLiteral("customer order number")));
 }
 
 ReportData DataEnvironment1::Command7(const QString &xyz)
 {
     return parentWithLines("SELECT * FROM SupplierOrder WHERE SuppOrderNo = ? ORDER BY SuppOrderNo",
                            kSupplierOrderLines, QStringLiteral("SuppOrderNo"),
-                           wholeNumber(xyz, QStringLiteral("supplier order number")));
+                           requireWholeNumber(xyz, QStringLiteral("supplier order number")));
 }
 
 ReportData DataEnvironment1::Command9(const QString &Oid)
 {
     return parentWithLines("SELECT * FROM CustInvoice WHERE InvoiceNo = ? ORDER BY InvoiceNo",
                            kCustInvoiceLines, QStringLiteral("InvoiceNo"),
-                           wholeNumber(Oid, QStringLiteral("customer invoice number")));
+                           requireWholeNumber(Oid, QStringLiteral("customer invoice number")));
 }
 
 ReportData DataEnvironment1::Command10(const QString &ordin)
 {
     return parentWithLines("SELECT * FROM SuppInvoice WHERE InvoiceNo = ? ORDER BY InvoiceNo",
                            kSuppInvoiceLines, QStringLiteral("InvoiceNo"),
-                           wholeNumber(ordin, QStringLiteral("supplier invoice number")));
+                           requireWholeNumber(ordin, QStringLiteral("supplier invoice number")));
 }
 
 ReportData DataEnvironment1::Command13(const QString &Wid, const QString &Mn)
@@ -149,13 +154,13 @@ ReportData DataEnvironment1::Command13(const QString &Wid, const QString &Mn)
     // The month name as stored, letter case ignored; the year plays no part.
     return rows("SELECT * FROM WorkerSalary WHERE WorkerId = ? AND PayMonth = ?"
                 " ORDER BY SalaryId",
-                {wholeNumber(Wid, QStringLiteral("worker number")), Mn});
+                {requireWholeNumber(Wid, QStringLiteral("worker number")), Mn});
 }
 
 ReportData DataEnvironment1::Command16(const QString &Mon, const QString &yr)
 {
-    const qint64 month = wholeNumber(Mon, QStringLiteral("month number"));
-    const qint64 year = wholeNumber(yr, QStringLiteral("year"));
+    const qint64 month = requireWholeNumber(Mon, QStringLiteral("month number"));
+    const qint64 year = requireWholeNumber(yr, QStringLiteral("year"));
     return rows("SELECT * FROM CustInvoice"
                 " WHERE CAST(strftime('%m', InvoiceDate) AS INTEGER) = ?"
                 " AND CAST(strftime('%Y', InvoiceDate) AS INTEGER) = ? ORDER BY InvoiceNo",
@@ -174,7 +179,7 @@ ReportData DataEnvironment1::Command21(const QString &saal)
                 " ON Worker.WorkerTypeId = Worker_Type.WorkerTypeId)"
                 " INNER JOIN WorkerSalary ON Worker.WorkerId = WorkerSalary.WorkerId"
                 " WHERE WorkerSalary.SalaryId = ? ORDER BY WorkerSalary.SalaryId",
-                {wholeNumber(saal, QStringLiteral("salary number"))});
+                {requireWholeNumber(saal, QStringLiteral("salary number"))});
 }
 
 ReportData DataEnvironment1::Command22_Grouping()
@@ -215,8 +220,8 @@ ReportData DataEnvironment1::Command22_Grouping()
 
 ReportData DataEnvironment1::Command25(const QString &Mon, const QString &yr)
 {
-    const qint64 month = wholeNumber(Mon, QStringLiteral("month number"));
-    const qint64 year = wholeNumber(yr, QStringLiteral("year"));
+    const qint64 month = requireWholeNumber(Mon, QStringLiteral("month number"));
+    const qint64 year = requireWholeNumber(yr, QStringLiteral("year"));
     return rows("SELECT * FROM SupplierOrder"
                 " WHERE CAST(strftime('%m', OrderDate) AS INTEGER) = ?"
                 " AND CAST(strftime('%Y', OrderDate) AS INTEGER) = ? ORDER BY SuppOrderNo",
@@ -225,36 +230,21 @@ ReportData DataEnvironment1::Command25(const QString &Mon, const QString &yr)
 
 int DataEnvironment1::parameterCount(const QString &command)
 {
-    return parameterCounts().value(command, -1);
+    const ReportCommand *found = findCommand(command);
+    return found ? found->parameters : -1;
 }
 
 ReportData DataEnvironment1::run(const QString &command, const QStringList &values)
 {
-    const int count = parameterCount(command);
-    if (count < 0)
+    const ReportCommand *found = findCommand(command);
+    if (!found)
         throw ReportError(QStringLiteral("There is no report command %1.").arg(command));
-    if (values.size() != count)
+    if (values.size() != found->parameters)
         throw ReportError(QStringLiteral("The report command %1 takes %2 values, not %3.")
                               .arg(command)
-                              .arg(count)
+                              .arg(found->parameters)
                               .arg(values.size()));
-    if (command == QLatin1String("Command5"))
-        return Command5(values.at(0));
-    if (command == QLatin1String("Command7"))
-        return Command7(values.at(0));
-    if (command == QLatin1String("Command9"))
-        return Command9(values.at(0));
-    if (command == QLatin1String("Command10"))
-        return Command10(values.at(0));
-    if (command == QLatin1String("Command13"))
-        return Command13(values.at(0), values.at(1));
-    if (command == QLatin1String("Command16"))
-        return Command16(values.at(0), values.at(1));
-    if (command == QLatin1String("Command21"))
-        return Command21(values.at(0));
-    if (command == QLatin1String("Command25"))
-        return Command25(values.at(0), values.at(1));
-    return Command22_Grouping();
+    return found->run(*this, values);
 }
 
 } // namespace reports
