@@ -25,12 +25,8 @@ std::unique_ptr<Db> g_conn;
 // A value compared "as a number" binds as one; "05" then finds 5.
 QVariant comparedValue(const QString &value, const QString &dataType)
 {
-    if (dataType == QLatin1String("N")) {
-        const double number = leadingNumber(value);
-        if (std::floor(number) == number && std::fabs(number) < 9.0e15)
-            return QVariant(qint64(number));
-        return QVariant(number);
-    }
+    if (dataType == QLatin1String("N"))
+        return boundNumber(value);
     return QVariant(value);
 }
 
@@ -41,6 +37,14 @@ QString comparedColumn(const QString &column, const QString &dataType)
     return QStringLiteral("CAST(%1 AS TEXT)").arg(quotedName(column));
 }
 } // namespace
+
+QVariant boundNumber(const QString &text)
+{
+    const double number = leadingNumber(text);
+    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
+        return QVariant(qint64(number));
+    return QVariant(number);
+}
 
 Db &Conn()
 {
@@ -116,6 +120,8 @@ void ClearInputs(const platform::ControlSet &controls)
             platform::setBoxText(w, QString());
             break;
         case Kind::EditableCombo:
+            // No entry stays chosen, so that choosing the one shown before counts as a choice.
+            static_cast<QComboBox *>(w)->setCurrentIndex(-1);
             static_cast<QComboBox *>(w)->setEditText(QString());
             break;
         case Kind::DropDownList:

@@ -37,7 +37,11 @@ int nextRecordNumber(const QString &table, const QString &column);
 // The message shown when a table can give no further record number.
 QString noFurtherNumberMessage();
 
-// Empties the text boxes and editable combos, deselects the drop-down lists and sets
+// A number as statements bind it: the leading number of the text (0 when it has none),
+// a whole number when it is one.
+QVariant boundNumber(const QString &text);
+
+// Empties the text boxes and editable combos (no entry left chosen), deselects the drop-down lists and sets
 // the date pickers to now; other controls are left alone.
 void ClearInputs(const platform::ControlSet &controls);
 // Enables or disables the text boxes and combo boxes only.

@@ -33,9 +33,8 @@ inline constexpr char FrmSuppInvReport[] = "FrmSuppInvReport";
 inline QStringList notBuiltYet()
 {
     return {FrmCustOrder,     FrmCustIn,          FrmSuppOrder,     FrmSuppInv,
-            FrmWorkerSalary,  FrmSearch,          FrmCustInvReport, FrmCustOrdReport,
-            FrmWorkerSalaryRpt, FrmMnthOrdReport, FrmMonSuppOrd,    SuppOrdReport,
-            FrmSuppInvReport};
+            FrmSearch,        FrmCustInvReport,   FrmCustOrdReport, FrmWorkerSalaryRpt,
+            FrmMnthOrdReport, FrmMonSuppOrd,      SuppOrdReport,    FrmSuppInvReport};
 }
 
 } // namespace core::WindowName

@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cmath>
 
 namespace masters {
 
@@ -32,10 +31,7 @@ const QString kEditedRowGone =
 // A record number as the statements bind it: a whole number when it is one.
 QVariant keyValue(const QString &text)
 {
-    const double number = core::leadingNumber(text);
-    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
-        return QVariant(qint64(number));
-    return QVariant(number);
+    return core::boundNumber(text);
 }
 
 // Puts a list text into the control that a pick fills.
