@@ -231,13 +231,22 @@ platform::LeaveChecks::Result FrmWorkerSalary::yearLeft()
         platform::setBoxText(ui->txtSalaryId, found.salaryId);
         platform::setBoxText(ui->TxtWorkDays, found.workingDays);
         platform::setBoxText(ui->TxtTotalPay, found.totalPay);
+        m_shownKey = shownKey();
     }
     return Result::Pass;
 }
 
+QStringList FrmWorkerSalary::shownKey() const
+{
+    return {QString::number(ui->CboWorkerName->currentIndex()), ui->CboMonth->currentText(),
+            ui->CboYear->currentText()};
+}
+
 void FrmWorkerSalary::userChangedKey()
 {
-    if (Mode == kDelete)
+    // An editable combo also reports its entry as chosen when the focus leaves it: only
+    // another worker, month or year than the salary's counts.
+    if (Mode == kDelete && shownKey() != m_shownKey)
         platform::setBoxText(ui->txtSalaryId, QString());
 }
 
@@ -430,6 +439,7 @@ void FrmWorkerSalary::receiveSalary(const core::SalaryRecord &record)
     platform::setBoxText(ui->TxtTotalPay, record.totalPay);
     ui->CboMonth->setEditText(record.month);
     ui->CboYear->setEditText(record.year);
+    m_shownKey = shownKey();
     ui->cmdCancel->setEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/LeaveChecks.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -63,6 +64,8 @@ private:
     // In delete mode, the user's own choice of worker, month or year forgets the
     // salary found before, until the next lookup.
     void userChangedKey();
+    // The worker entry, month text and year text shown.
+    QStringList shownKey() const;
 
     // Save in add mode and in delete mode; false when the mode stays.
     bool addSalary();
@@ -85,6 +88,8 @@ private:
     platform::ControlSet m_inputs;
     platform::LeaveChecks *m_leaveChecks = nullptr;
     bool m_searchAvailable = false;
+    // What shownKey() was when the lookup or the hand-back wrote the salary shown.
+    QStringList m_shownKey;
     QString Mode;
 };
 

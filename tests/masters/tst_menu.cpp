@@ -7,6 +7,7 @@
 #include "platform/WindowTracker.h"
 #include "reports/engine/ReportPreview.h"
 #include "support/MasterWindowTest.h"
+#include "support/Previews.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,24 +31,8 @@ const QStringList kHeadings{"Menu Item No.", "Item Name", "Pate Per Quantity", "
 const char *const kStored =
     "SELECT MenuItemNo, ItemName, Price, typeof(Price), CategoryId FROM Menu ORDER BY MenuItemNo";
 
-QList<reports::ReportPreview *> previews()
-{
-    QList<reports::ReportPreview *> list;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<reports::ReportPreview *>(w); preview && preview->isVisible())
-            list << preview;
-    return list;
-}
-
-// Previews outlive the main window and every other window: close them when a case ends.
-struct ClosePreviews {
-    ~ClosePreviews()
-    {
-        for (reports::ReportPreview *preview : previews())
-            preview->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+using testing::ClosePreviews;
+using testing::previews;
 } // namespace
 
 class TestMenu : public testing::MasterWindowTest
