@@ -130,8 +130,8 @@ void FrmWorkerSalary::fillCombo()
     core::runDb([&] {
         core::Query query(core::Conn(), kWorkers);
         while (query.next())
-            workers.append({query.text(QStringLiteral("Name")),
-                            query.integer(QStringLiteral("WorkerId"))});
+            workers.append(
+                {query.text(QStringLiteral("Name")), query.integer(QStringLiteral("WorkerId"))});
     });
     ui->CboWorkerName->clear();
     ui->CboYear->clear();
@@ -270,8 +270,8 @@ void FrmWorkerSalary::deleteClicked()
 {
     Mode = kDelete;
     core::EnableInputs(m_inputs, false);
-    for (QWidget *box : {static_cast<QWidget *>(ui->CboWorkerName), static_cast<QWidget *>(ui->CboMonth),
-                         static_cast<QWidget *>(ui->CboYear)})
+    for (QWidget *box : {static_cast<QWidget *>(ui->CboWorkerName),
+                         static_cast<QWidget *>(ui->CboMonth), static_cast<QWidget *>(ui->CboYear)})
         box->setEnabled(true);
     ui->CmdSave->setText(QStringLiteral("&Delete"));
     setButtons(false, true, true, true, false);
@@ -358,16 +358,15 @@ bool FrmWorkerSalary::addSalary()
                 nextNumber = core::nextRecordNumber(kTable, kKey);
                 return;
             }
-            db.insertRow(kTable,
-                         {{kKey, core::boundNumber(salaryId)},
-                          {QStringLiteral("WorkerId"),
-                           ui->CboWorkerName->itemData(ui->CboWorkerName->currentIndex())},
-                          {QStringLiteral("PayMonth"), ui->CboMonth->currentText()},
-                          {QStringLiteral("PayYear"), ui->CboYear->currentText()},
-                          {QStringLiteral("WorkingDays"),
-                           core::boundNumber(core::trimBlanks(ui->TxtWorkDays->text()))},
-                          {QStringLiteral("TotalPay"),
-                           core::boundNumber(core::trimBlanks(ui->TxtTotalPay->text()))}});
+            db.insertRow(kTable, {{kKey, core::boundNumber(salaryId)},
+                                  {QStringLiteral("WorkerId"),
+                                   ui->CboWorkerName->itemData(ui->CboWorkerName->currentIndex())},
+                                  {QStringLiteral("PayMonth"), ui->CboMonth->currentText()},
+                                  {QStringLiteral("PayYear"), ui->CboYear->currentText()},
+                                  {QStringLiteral("WorkingDays"),
+                                   core::boundNumber(core::trimBlanks(ui->TxtWorkDays->text()))},
+                                  {QStringLiteral("TotalPay"),
+                                   core::boundNumber(core::trimBlanks(ui->TxtTotalPay->text()))}});
         });
     });
     if (!done)
@@ -404,8 +403,8 @@ bool FrmWorkerSalary::deleteSalary()
         return false;
     int deleted = 0;
     if (!core::runDb([&] {
-            deleted = core::Conn().deleteWhere(kTable, kKey,
-                                               core::boundNumber(ui->txtSalaryId->text()));
+            deleted =
+                core::Conn().deleteWhere(kTable, kKey, core::boundNumber(ui->txtSalaryId->text()));
         }))
         return false;
     if (deleted == 0) {

@@ -53,11 +53,11 @@ struct ModeRow {
     bool inDefault, inAdd, inDelete;
 };
 const ModeRow kModeTable[] = {
-    {"cmdAdd", true, false, false},         {"cmdDelete", true, false, false},
-    {"CmdSave", false, true, true},         {"cmdCancel", false, true, true},
-    {"CmdSearch", true, false, true},       {"Command1", true, false, false},
-    {"CboWorkerName", false, true, true},   {"CboMonth", false, true, true},
-    {"CboYear", false, true, true},         {"TxtWorkDays", false, true, false},
+    {"cmdAdd", true, false, false},       {"cmdDelete", true, false, false},
+    {"CmdSave", false, true, true},       {"cmdCancel", false, true, true},
+    {"CmdSearch", true, false, true},     {"Command1", true, false, false},
+    {"CboWorkerName", false, true, true}, {"CboMonth", false, true, true},
+    {"CboYear", false, true, true},       {"TxtWorkDays", false, true, false},
     {"TxtTotalPay", false, true, false},
 };
 
@@ -120,7 +120,9 @@ class TestSalary : public QObject
         if (window()->mode() != mode)
             wrong << "mode " + window()->mode();
         for (const ModeRow &row : kModeTable) {
-            bool expected = mode == "ADD" ? row.inAdd : mode == "Delete" ? row.inDelete : row.inDefault;
+            bool expected = mode == "ADD"      ? row.inAdd
+                            : mode == "Delete" ? row.inDelete
+                                               : row.inDefault;
             if (QLatin1String(row.control) == QLatin1String("CmdSearch"))
                 expected = expected && searchWindow;
             if (QLatin1String(row.control) == QLatin1String("cmdCancel") && cancelOn >= 0)
@@ -158,6 +160,26 @@ class TestSalary : public QObject
         combo("CboYear")->setEditText(year);
         f->type("TxtWorkDays", days);
         f->control("TxtTotalPay")->setFocus(Qt::OtherFocusReason);
+    }
+    // The columns of a case that fills the boxes in add mode, and the filling.
+    static void fillColumns()
+    {
+        QTest::addColumn<int>("worker");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("total"); // null: as computed
+    }
+    void fillFromTheRow()
+    {
+        QFETCH(int, worker);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, days);
+        QFETCH(QString, total);
+        fill(worker, month, year, days);
+        if (!total.isNull())
+            f->setText("TxtTotalPay", total);
     }
     // In delete mode: chooses worker, month and year and leaves the focus in the year box.
     void choose(int worker, const QString &month, const QString &year)
@@ -207,18 +229,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label"); // the buddy label's text, or a button's caption
         QTest::addColumn<QString>("tip");
-        QTest::newRow("CboWorkerName") << "CboWorkerName" << "Name" << "Select Worker Name";
-        QTest::newRow("CboMonth") << "CboMonth" << "Salary Month" << "Select Salary Month";
-        QTest::newRow("CboYear") << "CboYear" << "" << "Select Salary Year";
-        QTest::newRow("TxtWorkDays") << "TxtWorkDays" << "Working Days" << "Enter No Of WorkDays";
-        QTest::newRow("TxtTotalPay") << "TxtTotalPay" << "Total Pay"
+        QTest::newRow("CboWorkerName") << "CboWorkerName"
+                                       << "Name"
+                                       << "Select Worker Name";
+        QTest::newRow("CboMonth") << "CboMonth"
+                                  << "Salary Month"
+                                  << "Select Salary Month";
+        QTest::newRow("CboYear") << "CboYear"
+                                 << ""
+                                 << "Select Salary Year";
+        QTest::newRow("TxtWorkDays") << "TxtWorkDays"
+                                     << "Working Days"
+                                     << "Enter No Of WorkDays";
+        QTest::newRow("TxtTotalPay") << "TxtTotalPay"
+                                     << "Total Pay"
                                      << "Total Salary For Particular Month";
-        QTest::newRow("cmdAdd") << "cmdAdd" << "&Add" << "Click to Add New Record";
-        QTest::newRow("CmdSave") << "CmdSave" << "&Save" << "";
-        QTest::newRow("cmdDelete") << "cmdDelete" << "&Delete" << "";
-        QTest::newRow("cmdCancel") << "cmdCancel" << "&Cancel" << "";
-        QTest::newRow("CmdSearch") << "CmdSearch" << "&Search" << "";
-        QTest::newRow("Command1") << "Command1" << "Print PaysSlip" << "";
+        QTest::newRow("cmdAdd") << "cmdAdd"
+                                << "&Add"
+                                << "Click to Add New Record";
+        QTest::newRow("CmdSave") << "CmdSave"
+                                 << "&Save"
+                                 << "";
+        QTest::newRow("cmdDelete") << "cmdDelete"
+                                   << "&Delete"
+                                   << "";
+        QTest::newRow("cmdCancel") << "cmdCancel"
+                                   << "&Cancel"
+                                   << "";
+        QTest::newRow("CmdSearch") << "CmdSearch"
+                                   << "&Search"
+                                   << "";
+        QTest::newRow("Command1") << "Command1"
+                                  << "Print PaysSlip"
+                                  << "";
     }
     void controls()
     {
@@ -256,8 +299,8 @@ private slots:
         for (QLabel *l : w->findChildren<QLabel *>())
             if (l->isVisibleTo(w))
                 labels << l->text();
-        for (const char *text : {"Worker Salary Details", "Rs",
-                                 "*Press If Want To search Worker salary Record"})
+        for (const char *text :
+             {"Worker Salary Details", "Rs", "*Press If Want To search Worker salary Record"})
             QVERIFY2(labels.contains(text), text);
         QVERIFY(!labels.contains("SalaryId"));
         QVERIFY(!f->control("txtSalaryId")->isVisibleTo(w));
@@ -298,7 +341,8 @@ private slots:
         for (bool search : {false, true}) {
             const QString tail = search ? " with a search window" : "";
             QTest::newRow(qPrintable("default" + tail)) << QStringList{} << "" << search << -1;
-            QTest::newRow(qPrintable("add" + tail)) << QStringList{"cmdAdd"} << "ADD" << search << -1;
+            QTest::newRow(qPrintable("add" + tail))
+                << QStringList{"cmdAdd"} << "ADD" << search << -1;
             QTest::newRow(qPrintable("delete" + tail))
                 << QStringList{"cmdDelete"} << "Delete" << search << -1;
             QTest::newRow(qPrintable("add, cancel" + tail))
@@ -350,13 +394,20 @@ private slots:
         QTest::addColumn<int>("worker");
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("total");
-        QTest::newRow("26 days") << int(Ravi) << "26" << "3900";
-        QTest::newRow("half days") << int(Ravi) << "12.5" << "1875";
-        QTest::newRow("no days") << int(Ravi) << "" << "0";
-        QTest::newRow("leading number") << int(Ravi) << "7x" << "1050";
-        QTest::newRow("other wage") << int(Asha) << "3" << "600";
-        QTest::newRow("no worker") << int(NoWorker) << "26" << "";
-        QTest::newRow("no wage") << int(RaviWithoutWage) << "26" << "";
+        QTest::newRow("26 days") << int(Ravi) << "26"
+                                 << "3900";
+        QTest::newRow("half days") << int(Ravi) << "12.5"
+                                   << "1875";
+        QTest::newRow("no days") << int(Ravi) << ""
+                                 << "0";
+        QTest::newRow("leading number") << int(Ravi) << "7x"
+                                        << "1050";
+        QTest::newRow("other wage") << int(Asha) << "3"
+                                    << "600";
+        QTest::newRow("no worker") << int(NoWorker) << "26"
+                                   << "";
+        QTest::newRow("no wage") << int(RaviWithoutWage) << "26"
+                                 << "";
     }
     void calPay()
     {
@@ -391,60 +442,71 @@ private slots:
 
     void saveRefused_data()
     {
-        QTest::addColumn<int>("worker");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("total"); // null: as computed
+        fillColumns();
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("boxesAfter"); // days and total; empty: as filled
         const QString computed;
-        QTest::newRow("no worker") << int(NoWorker) << "May" << "2025" << "5" << computed
-                                   << "Plz Select WorkerName" << "CboWorkerName" << QStringList{};
-        QTest::newRow("no month") << int(Ravi) << "" << "2025" << "5" << computed
-                                  << "Plz select Month" << "CboMonth" << QStringList{};
-        QTest::newRow("no year") << int(Ravi) << "May" << "" << "5" << computed
-                                 << " Plz Select Year" << "CboYear" << QStringList{};
-        QTest::newRow("no days") << int(Ravi) << "May" << "2025" << "" << computed
-                                 << "Plz Enter Work days" << "TxtWorkDays" << QStringList{};
-        QTest::newRow("32 days") << int(Ravi) << "May" << "2025" << "32" << computed
-                                 << "Plz Enter Correct WOrking Days" << "TxtWorkDays"
-                                 << QStringList{"", ""};
-        QTest::newRow("days of blanks") << int(Ravi) << "May" << "2025" << "   " << computed
-                                        << "Plz Enter Working Days as a number" << "TxtWorkDays"
-                                        << QStringList{};
-        QTest::newRow("days with a word") << int(Ravi) << "May" << "2025" << "26 days" << computed
-                                          << "Plz Enter Working Days as a number"
-                                          << "TxtWorkDays" << QStringList{};
-        QTest::newRow("no total") << int(Ravi) << "May" << "2025" << "26" << ""
-                                  << "Plz Enter Total Pay as a number" << "TxtTotalPay"
-                                  << QStringList{};
-        QTest::newRow("total of blanks") << int(Ravi) << "May" << "2025" << "26" << "   "
-                                         << "Plz Enter Total Pay as a number" << "TxtTotalPay"
-                                         << QStringList{};
-        QTest::newRow("total not a number") << int(Ravi) << "May" << "2025" << "26" << "abc"
-                                            << "Plz Enter Total Pay as a number" << "TxtTotalPay"
-                                            << QStringList{};
-        QTest::newRow("no wage, no total") << int(RaviWithoutWage) << "May" << "2025" << "26"
-                                           << computed << "Plz Enter Total Pay as a number"
+        QTest::newRow("no worker") << int(NoWorker) << "May"
+                                   << "2025"
+                                   << "5" << computed << "Plz Select WorkerName"
+                                   << "CboWorkerName" << QStringList{};
+        QTest::newRow("no month") << int(Ravi) << ""
+                                  << "2025"
+                                  << "5" << computed << "Plz select Month"
+                                  << "CboMonth" << QStringList{};
+        QTest::newRow("no year") << int(Ravi) << "May"
+                                 << ""
+                                 << "5" << computed << " Plz Select Year"
+                                 << "CboYear" << QStringList{};
+        QTest::newRow("no days") << int(Ravi) << "May"
+                                 << "2025"
+                                 << "" << computed << "Plz Enter Work days"
+                                 << "TxtWorkDays" << QStringList{};
+        QTest::newRow("32 days") << int(Ravi) << "May"
+                                 << "2025"
+                                 << "32" << computed << "Plz Enter Correct WOrking Days"
+                                 << "TxtWorkDays" << QStringList{"", ""};
+        QTest::newRow("days of blanks") << int(Ravi) << "May"
+                                        << "2025"
+                                        << "   " << computed << "Plz Enter Working Days as a number"
+                                        << "TxtWorkDays" << QStringList{};
+        QTest::newRow("days with a word")
+            << int(Ravi) << "May"
+            << "2025"
+            << "26 days" << computed << "Plz Enter Working Days as a number"
+            << "TxtWorkDays" << QStringList{};
+        QTest::newRow("no total") << int(Ravi) << "May"
+                                  << "2025"
+                                  << "26"
+                                  << ""
+                                  << "Plz Enter Total Pay as a number"
+                                  << "TxtTotalPay" << QStringList{};
+        QTest::newRow("total of blanks") << int(Ravi) << "May"
+                                         << "2025"
+                                         << "26"
+                                         << "   "
+                                         << "Plz Enter Total Pay as a number"
+                                         << "TxtTotalPay" << QStringList{};
+        QTest::newRow("total not a number") << int(Ravi) << "May"
+                                            << "2025"
+                                            << "26"
+                                            << "abc"
+                                            << "Plz Enter Total Pay as a number"
+                                            << "TxtTotalPay" << QStringList{};
+        QTest::newRow("no wage, no total") << int(RaviWithoutWage) << "May"
+                                           << "2025"
+                                           << "26" << computed << "Plz Enter Total Pay as a number"
                                            << "TxtTotalPay" << QStringList{};
     }
     void saveRefused()
     {
-        QFETCH(int, worker);
-        QFETCH(QString, month);
-        QFETCH(QString, year);
-        QFETCH(QString, days);
-        QFETCH(QString, total);
         QFETCH(QString, message);
         QFETCH(QString, focus);
         QFETCH(QStringList, boxesAfter);
         QVERIFY(open());
         f->click("cmdAdd");
-        fill(worker, month, year, days);
-        if (!total.isNull())
-            f->setText("TxtTotalPay", total);
+        fillFromTheRow();
         const QStringList before = boxes();
         f->responder.expect(MsgAnswer::Ok);
         f->click("CmdSave");
@@ -460,46 +522,48 @@ private slots:
 
     void saveStores_data()
     {
-        QTest::addColumn<int>("worker");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("total"); // null: as computed
+        fillColumns();
         QTest::addColumn<QStringList>("row");
         const QString computed;
-        QTest::newRow("31 days") << int(Ravi) << "May" << "2025" << "31" << computed
+        QTest::newRow("31 days") << int(Ravi) << "May"
+                                 << "2025"
+                                 << "31" << computed
                                  << QStringList{"4", "1", "May", "2025", "31", "4650"};
         QTest::newRow("half days, total overwritten")
-            << int(Asha) << "June" << "2024" << "12.5" << "2600"
-            << QStringList{"4", "2", "June", "2024", "12.5", "2600"};
+            << int(Asha) << "June"
+            << "2024"
+            << "12.5"
+            << "2600" << QStringList{"4", "2", "June", "2024", "12.5", "2600"};
         QTest::newRow("number with blanks around it")
-            << int(Asha) << "June" << "2024" << " 3 " << " 650 "
-            << QStringList{"4", "2", "June", "2024", "3", "650"};
-        QTest::newRow("negative days") << int(Ravi) << "May" << "2025" << "-3" << computed
-                                       << QStringList{"4", "1", "May", "2025", "-3", "-450"};
+            << int(Asha) << "June"
+            << "2024"
+            << " 3 "
+            << " 650 " << QStringList{"4", "2", "June", "2024", "3", "650"};
+        QTest::newRow("negative days")
+            << int(Ravi) << "May"
+            << "2025"
+            << "-3" << computed << QStringList{"4", "1", "May", "2025", "-3", "-450"};
         QTest::newRow("typed month and year")
-            << int(Ravi) << "Onam" << "25-26" << "4" << computed
-            << QStringList{"4", "1", "Onam", "25-26", "4", "600"};
+            << int(Ravi) << "Onam"
+            << "25-26"
+            << "4" << computed << QStringList{"4", "1", "Onam", "25-26", "4", "600"};
         // Another year text than "2025": no duplicate of March 2025.
-        QTest::newRow("year with a blank") << int(Ravi) << "March" << "2025 " << "2" << computed
-                                           << QStringList{"4", "1", "March", "2025 ", "2", "300"};
+        QTest::newRow("year with a blank")
+            << int(Ravi) << "March"
+            << "2025 "
+            << "2" << computed << QStringList{"4", "1", "March", "2025 ", "2", "300"};
         QTest::newRow("another worker's month")
-            << int(RaviWithoutWage) << "March" << "2025" << "2" << "10"
-            << QStringList{"4", "3", "March", "2025", "2", "10"};
+            << int(RaviWithoutWage) << "March"
+            << "2025"
+            << "2"
+            << "10" << QStringList{"4", "3", "March", "2025", "2", "10"};
     }
     void saveStores()
     {
-        QFETCH(int, worker);
-        QFETCH(QString, month);
-        QFETCH(QString, year);
-        QFETCH(QString, days);
-        QFETCH(QString, total);
         QFETCH(QStringList, row);
         QVERIFY(open());
         f->click("cmdAdd");
-        fill(worker, month, year, days);
-        if (!total.isNull())
-            f->setText("TxtTotalPay", total);
+        fillFromTheRow();
         f->click("CmdSave");
         QCOMPARE(plainBoxesMismatch({}), QString());
         QCOMPARE(stored(), kSalaries + QList<QStringList>{row});
@@ -537,9 +601,12 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("tab") << "tab" << "TxtWorkDays";
-        QTest::newRow("click on Save") << "click" << "CmdSave";
-        QTest::newRow("access key of Save") << "key" << "CmdSave";
+        QTest::newRow("tab") << "tab"
+                             << "TxtWorkDays";
+        QTest::newRow("click on Save") << "click"
+                                       << "CmdSave";
+        QTest::newRow("access key of Save") << "key"
+                                            << "CmdSave";
     }
     void yearBoxNotice()
     {
@@ -580,11 +647,13 @@ private slots:
         QTest::addColumn<QString>("focus");
         const QStringList three{"Plz Select WorkerName", "Plz Select SalaryMonth",
                                 "Plz Select SalaryYear"};
-        QTest::newRow("tab, days fine") << "5" << "tab" << three << "CboYear";
-        QTest::newRow("click on Save, days fine") << "5" << "click" << three << "CboYear";
+        QTest::newRow("tab, days fine") << "5"
+                                        << "tab" << three << "CboYear";
+        QTest::newRow("click on Save, days fine") << "5"
+                                                  << "click" << three << "CboYear";
         QTest::newRow("tab, 40 days")
-            << "40" << "tab" << three + QStringList{"Plz Enter Correct WOrking Days"}
-            << "TxtWorkDays";
+            << "40"
+            << "tab" << three + QStringList{"Plz Enter Correct WOrking Days"} << "TxtWorkDays";
     }
     void yearBoxRunsEveryCheck()
     {
@@ -774,8 +843,7 @@ private slots:
         f->click("cmdAdd");
         QCOMPARE(hidden(), QStringLiteral("4"));
         fill(Asha, "May", "2025", "10");
-        f->folder.db().execute(
-            "INSERT INTO WorkerSalary VALUES (4, 1, 'May', '2025', 1, 150)");
+        f->folder.db().execute("INSERT INTO WorkerSalary VALUES (4, 1, 'May', '2025', 1, 150)");
         f->responder.expect(MsgAnswer::Ok);
         f->click("CmdSave");
         QCOMPARE(f->responder.boxes().size(), 1);
@@ -868,13 +936,20 @@ private slots:
         QTest::addColumn<QString>("mode"); // the button pressed first, or none
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("worker");
-        QTest::newRow("default mode") << "" << "Asha" << int(Asha);
-        QTest::newRow("first of two namesakes") << "" << "Ravi" << int(Ravi);
-        QTest::newRow("unknown name") << "" << "Nobody" << int(NoWorker);
-        QTest::newRow("name with blanks") << "" << " Ravi" << int(NoWorker);
-        QTest::newRow("other letter case") << "" << "asha" << int(NoWorker);
-        QTest::newRow("add mode") << "ADD" << "Asha" << int(Asha);
-        QTest::newRow("delete mode") << "Delete" << "Ravi" << int(Ravi);
+        QTest::newRow("default mode") << ""
+                                      << "Asha" << int(Asha);
+        QTest::newRow("first of two namesakes") << ""
+                                                << "Ravi" << int(Ravi);
+        QTest::newRow("unknown name") << ""
+                                      << "Nobody" << int(NoWorker);
+        QTest::newRow("name with blanks") << ""
+                                          << " Ravi" << int(NoWorker);
+        QTest::newRow("other letter case") << ""
+                                           << "asha" << int(NoWorker);
+        QTest::newRow("add mode") << "ADD"
+                                  << "Asha" << int(Asha);
+        QTest::newRow("delete mode") << "Delete"
+                                     << "Ravi" << int(Ravi);
     }
     void handBack()
     {
@@ -887,7 +962,8 @@ private slots:
         else if (mode == "Delete")
             f->click("cmdDelete");
         handBack({"7", name, "20", "4100", "Onam", "2024"});
-        QCOMPARE(boxes(), QStringList({"7", QString::number(worker), "Onam", "2024", "20", "4100"}));
+        QCOMPARE(boxes(),
+                 QStringList({"7", QString::number(worker), "Onam", "2024", "20", "4100"}));
         QCOMPARE(modeMismatch(mode, false, mode.isEmpty() ? 1 : -1), QString());
         QVERIFY(f->responder.boxes().isEmpty());
     }

@@ -11,7 +11,8 @@ QList<reports::ReportPreview *> previews()
 {
     QList<reports::ReportPreview *> list;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<reports::ReportPreview *>(w); preview && preview->isVisible())
+        if (auto *preview = qobject_cast<reports::ReportPreview *>(w);
+            preview && preview->isVisible())
             list << preview;
     return list;
 }
