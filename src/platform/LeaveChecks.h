@@ -27,8 +27,8 @@ class LeaveChecks : public QObject
 public:
     enum class Result {
         Pass,   // the focus moves on and the other control acts
-        Refuse, // the focus stays, or goes where the check put it; the other control waits
-        MoveOn  // the focus moves on, unless the check put it elsewhere; the other control waits
+        Refuse, // the focus stays (or where the check put it); the other control does not act
+        MoveOn  // the focus moves on (or where the check put it); the other control does not act
     };
     // The check gets the control the focus is moving to (for Tab and Backtab the next
     // control in the tab order, nullptr when there is none) and returns false to keep
