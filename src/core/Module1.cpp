@@ -32,6 +32,14 @@ QString comparedColumn(const QString &column, const QString &dataType)
 }
 } // namespace
 
+QVariant boundNumber(const QString &text)
+{
+    const double number = leadingNumber(text);
+    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
+        return QVariant(qint64(number));
+    return QVariant(number);
+}
+
 Db &Conn()
 {
     if (!g_conn)
@@ -98,14 +106,6 @@ void ClearInputs(const platform::ControlSet &controls) { controls.clearControls(
 void EnableInputs(const platform::ControlSet &controls, bool enabled)
 {
     controls.enableControls(enabled);
-}
-
-QVariant boundNumber(const QString &text)
-{
-    const double number = leadingNumber(text);
-    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
-        return QVariant(qint64(number));
-    return QVariant(number);
 }
 
 QString GetFieldValue(const QString &table, const QString &keyColumn, const QString &resultColumn,

@@ -38,7 +38,7 @@ int nextRecordNumber(const QString &table, const QString &column);
 // The message shown when a table can give no further record number.
 QString noFurtherNumberMessage();
 
-// Empties the text boxes and editable combos, deselects the drop-down lists and sets
+// Empties the text boxes and editable combos (no entry left chosen), deselects the drop-down lists and sets
 // the date pickers to now; other controls are left alone.
 void ClearInputs(const platform::ControlSet &controls);
 // Enables or disables the text boxes and combo boxes only.

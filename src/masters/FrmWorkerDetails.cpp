@@ -54,8 +54,8 @@ FrmWorkerDetails::FrmWorkerDetails(QWidget *parent)
     setup.inputs.addDatePicker(ui->DTPDateOfJoin);
     setup.editModeOnly = {ui->DTPDateOfJoin};
 
-    // "&Salary" shows the salary window once the program has one; until then it stays
-    // disabled in every mode.
+    // "&Salary" brings the salary window forward (or opens it), in the default mode only;
+    // a program without the salary window keeps it disabled in every mode.
     ui->CmdSalary->setEnabled(false);
     if (core::WindowRegistry::isRegistered(kSalaryWindow))
         setup.defaultModeOnly = {ui->CmdSalary};

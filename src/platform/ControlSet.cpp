@@ -31,6 +31,8 @@ void ControlSet::clearControls(Dates dates) const
             setBoxText(w, QString());
             break;
         case Kind::EditableCombo:
+            // No entry stays chosen, so that choosing the one shown before counts as a choice.
+            static_cast<QComboBox *>(w)->setCurrentIndex(-1);
             static_cast<QComboBox *>(w)->setEditText(QString());
             break;
         case Kind::DropDownList:

@@ -22,7 +22,14 @@ LeaveChecks::~LeaveChecks()
 
 void LeaveChecks::attach(QWidget *control, Check check)
 {
-    m_checks.insert(control, std::move(check));
+    attach(control, Handler([check = std::move(check)](QWidget *target) {
+               return check(target) ? Result::Pass : Result::Refuse;
+           }));
+}
+
+void LeaveChecks::attach(QWidget *control, Handler handler)
+{
+    m_checks.insert(control, std::move(handler));
     connect(control, &QObject::destroyed, this, [this, control] { m_checks.remove(control); });
 }
 
@@ -75,29 +82,35 @@ QWidget *LeaveChecks::tabTarget(QWidget *from, bool forward) const
     return nullptr;
 }
 
-bool LeaveChecks::allowLeave(QWidget *control, QWidget *target)
+LeaveChecks::Result LeaveChecks::leave(QWidget *control, QWidget *target)
 {
     if (m_running || !control)
-        return true;
+        return Result::Pass;
     if (target && (target == control || control->isAncestorOf(target)))
-        return true;
+        return Result::Pass;
     if (target && isExempt(target))
-        return true;
+        return Result::Pass;
     m_running = true;
     const QPointer<QWidget> guard(control);
+    const QPointer<QWidget> to(target);
     const QPointer<QWidget> before = QApplication::focusWidget();
-    const bool ok = m_checks.value(control)(target);
+    const Result result = m_checks.value(control)(target);
     m_running = false;
-    // The focus goes back to the control, unless the check itself moved it to another
-    // control of the window.
-    if (!ok && guard && guard->isEnabled()) {
-        QWidget *focus = QApplication::focusWidget();
-        const bool movedByCheck =
-            focus && focus != before && m_window && m_window->isAncestorOf(focus);
-        if (!movedByCheck)
+    if (result == Result::Pass)
+        return result;
+    // The focus goes back to the control (Refuse) or on to the target (MoveOn), unless
+    // the check itself moved it to another control of the window.
+    QWidget *focus = QApplication::focusWidget();
+    const bool movedByCheck = focus && focus != before && m_window && m_window->isAncestorOf(focus);
+    if (movedByCheck)
+        return result;
+    if (result == Result::Refuse) {
+        if (guard && guard->isEnabled())
             guard->setFocus(Qt::OtherFocusReason);
+    } else if (to && to->isEnabled() && to->focusPolicy() != Qt::NoFocus) {
+        to->setFocus(Qt::OtherFocusReason);
     }
-    return ok;
+    return result;
 }
 
 bool LeaveChecks::filterMousePress(QWidget *widget)
@@ -122,7 +135,7 @@ bool LeaveChecks::filterMousePress(QWidget *widget)
         control = left;
     else
         control = focusedControl();
-    return !allowLeave(control, target);
+    return leave(control, target) != Result::Pass;
 }
 
 bool LeaveChecks::eventFilter(QObject *watched, QEvent *event)
@@ -162,7 +175,7 @@ bool LeaveChecks::eventFilter(QObject *watched, QEvent *event)
             return false;
         const bool forward =
             key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-        return !allowLeave(control, tabTarget(widget, forward));
+        return leave(control, tabTarget(widget, forward)) != Result::Pass;
     }
     case QEvent::Shortcut: {
         // An access key: the button it belongs to clicks a moment later; a label's
@@ -171,7 +184,7 @@ bool LeaveChecks::eventFilter(QObject *watched, QEvent *event)
         if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
             target = label->buddy();
         QWidget *control = focusedControl();
-        if (!allowLeave(control, target))
+        if (leave(control, target) != Result::Pass)
             return true;
         // The focus leaves the checked control for the button, as the move implies.
         if (control && qobject_cast<QAbstractButton *>(target) &&

@@ -7,6 +7,7 @@
 #include "platform/WindowTracker.h"
 #include "reports/engine/ReportPreview.h"
 #include "support/MasterWindowTest.h"
+#include "support/Previews.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,24 +31,8 @@ const QStringList kHeadings{"Menu Item No.", "Item Name", "Pate Per Quantity", "
 const char *const kStored =
     "SELECT MenuItemNo, ItemName, Price, typeof(Price), CategoryId FROM Menu ORDER BY MenuItemNo";
 
-QList<reports::ReportPreview *> previews()
-{
-    QList<reports::ReportPreview *> list;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<reports::ReportPreview *>(w); preview && preview->isVisible())
-            list << preview;
-    return list;
-}
-
-// Previews outlive the main window and every other window: close them when a case ends.
-struct ClosePreviews {
-    ~ClosePreviews()
-    {
-        for (reports::ReportPreview *preview : previews())
-            preview->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+using testing::ClosePreviews;
+using testing::shownPreviews;
 } // namespace
 
 class TestMenu : public testing::MasterWindowTest
@@ -390,7 +375,7 @@ private slots:
         QVERIFY(f->main.window()->findChild<QMdiArea *>()->subWindowList().isEmpty());
         QVERIFY(f->responder.boxes().isEmpty());
 
-        const QList<reports::ReportPreview *> shown = previews();
+        const QList<reports::ReportPreview *> shown = shownPreviews();
         QCOMPARE(shown.size(), 1);
         QPointer<reports::ReportPreview> preview = shown.first();
         QCOMPARE(preview->windowTitle(), QStringLiteral("DataReport14"));
@@ -423,7 +408,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(f->responder.boxes().size(), 1);
         QCOMPARE(f->responder.last().title, core::programTitle());
-        QVERIFY(previews().isEmpty());
+        QVERIFY(shownPreviews().isEmpty());
         QVERIFY(window);
         QCOMPARE(c->modeTableMismatch(""), QString());
         QVERIFY(c->enabled("Command1"));

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
+#include "masters/FrmWorkerDetails.h"
 #include "platform/DatePicker.h"
 #include "platform/MessageBox.h"
 #include "support/MasterWindowTest.h"
@@ -72,15 +73,13 @@ private:
         kinds()->setCurrentIndex(kind);
         f->control("TxtMobile")->setFocus(Qt::OtherFocusReason);
     }
-    // Stands in for the salary window, which a later part of the program brings.
-    static void registerSalaryStandIn()
+    // A program without the salary window: only this window is registered.
+    static void registerWithoutSalaryWindow()
     {
-        core::WindowRegistry::registerWindow(kSalaryWindow, core::WindowRegistry::Placement::Child,
-                                             [] {
-                                                 auto *window = new QWidget;
-                                                 window->setObjectName(kSalaryWindow);
-                                                 return window;
-                                             });
+        core::WindowRegistry::clear();
+        core::WindowRegistry::registerWindow(QStringLiteral("FrmWorkerDetails"),
+                                             core::WindowRegistry::Placement::Child,
+                                             [] { return new masters::FrmWorkerDetails; });
     }
 
 private slots:
@@ -163,7 +162,7 @@ private slots:
         QVERIFY(qAbs(joined()->value().secsTo(now)) <= 5);
         QCOMPARE(c->modeTableMismatch(""), QString());
         QCOMPARE(c->boxTexts(), c->noTexts());
-        QVERIFY(!c->enabled("CmdSalary"));
+        QVERIFY(c->enabled("CmdSalary")); // the salary window is part of the program
         QVERIFY(f->responder.boxes().isEmpty());
     }
 
@@ -450,6 +449,7 @@ private slots:
     {
         addType(1, "Cook");
         addWorker(1, "Ravi", 1);
+        registerWithoutSalaryWindow();
         QVERIFY(!core::WindowRegistry::isRegistered(kSalaryWindow));
         QVERIFY(open());
         QVERIFY(!c->enabled("CmdSalary"));
@@ -464,13 +464,12 @@ private slots:
         QVERIFY(!c->enabled("CmdSalary"));
     }
 
-    // With a salary window, "&Salary" is enabled in the default mode only and shows it
+    // With the salary window, "&Salary" is enabled in the default mode only and shows it
     // by name, leaving this window as it is.
     void salaryShowsItsWindow()
     {
         addType(1, "Cook");
         addWorker(1, "Ravi", 1);
-        registerSalaryStandIn();
         QWidget *window = open();
         QVERIFY(window);
         QVERIFY(c->enabled("CmdSalary"));

@@ -39,11 +39,12 @@ public:
         connect(save, &QPushButton::clicked, this, [this] { log << "save"; });
         connect(cancel, &QPushButton::clicked, this, [this] { log << "cancel"; });
         checks = new platform::LeaveChecks(this);
-        checks->attach(checked, [this](QWidget *target) {
-            log << "check";
-            targets << target;
-            return pass;
-        });
+        using Result = platform::LeaveChecks::Result;
+        checks->attach(checked, platform::LeaveChecks::Handler([this](QWidget *target) {
+                           log << "check";
+                           targets << target;
+                           return pass ? Result::Pass : moveOn ? Result::MoveOn : Result::Refuse;
+                       }));
         checks->exempt(cancel);
     }
 
@@ -55,6 +56,7 @@ public:
     QStringList log;
     QList<QWidget *> targets;
     bool pass = true;
+    bool moveOn = false; // when not passing: the focus moves on, the target does not act
 };
 
 // Shows the window active with the focus in the checked box.
@@ -223,6 +225,42 @@ private slots:
         QVERIFY(window.checked->hasFocus());
         QVERIFY(window.close());
         QVERIFY(window.log.isEmpty());
+    }
+
+    // A handler that shows a message without refusing: the focus reaches the control
+    // moved to, whose own action (Save's click) does not happen.
+    void moveOnGivesFocusWithoutAction_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"mouse on Save", "mouse via window on Save", "access key of Save",
+                                "tab", "access key of label", "mouse on box"})
+            QTest::newRow(way) << QString(way);
+    }
+    void moveOnGivesFocusWithoutAction()
+    {
+        QFETCH(QString, way);
+        CheckedWindow window;
+        window.pass = false;
+        window.moveOn = true;
+        QVERIFY(showWithFocus(window));
+        QWidget *target = way.contains("Save") ? static_cast<QWidget *>(window.save) : window.other;
+        if (way == "mouse on Save" || way == "mouse on box")
+            QTest::mouseClick(target, Qt::LeftButton);
+        else if (way == "mouse via window on Save")
+            clickThroughWindow(target);
+        else if (way == "access key of Save")
+            QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        else if (way == "tab")
+            QTest::keyClick(window.checked, Qt::Key_Tab);
+        else
+            QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(300); // an access key's click would come by now
+        QCOMPARE(window.log, QStringList{"check"});
+        QCOMPARE(window.targets, QList<QWidget *>{target});
+        QVERIFY(target->hasFocus());
+        // The check has been left behind: the next click acts.
+        clickThroughWindow(window.save);
+        QCOMPARE(window.log, (QStringList{"check", "save"}));
     }
 
     void failingCheckOnlyRefusesWhileItFails()

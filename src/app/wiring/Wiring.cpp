@@ -17,6 +17,7 @@
 #include "reports/windows/FrmSuppInvReport.h"
 #include "reports/windows/FrmWorkerSalaryRpt.h"
 #include "reports/windows/SuppOrdReport.h"
+#include "payroll/FrmWorkerSalary.h"
 
 #include <QFont>
 
@@ -63,6 +64,8 @@ void registerAllWindows()
                                    [] { return new reports::FrmMnthOrdReport; });
     WindowRegistry::registerWindow(WindowName::FrmMonSuppOrd, WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmMonSuppOrd; });
+    WindowRegistry::registerWindow(WindowName::FrmWorkerSalary, WindowRegistry::Placement::Child,
+                                   [] { return new payroll::FrmWorkerSalary; });
 }
 
 void installFontSubstitutions()
