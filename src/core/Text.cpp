@@ -17,6 +17,24 @@ QString trimBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    const QString bare = trimBlanks(text);
+    qsizetype i = 0;
+    if (i < bare.size() && (bare.at(i) == QLatin1Char('+') || bare.at(i) == QLatin1Char('-')))
+        ++i;
+    if (i == bare.size())
+        return std::nullopt;
+    for (qsizetype d = i; d < bare.size(); ++d)
+        if (bare.at(d).unicode() < '0' || bare.at(d).unicode() > '9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 number = bare.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
 double leadingNumber(const QString &text)
 {
     qsizetype i = 0;

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
 // Removes leading and trailing blanks (spaces) only; line breaks and tabs stay.
@@ -11,6 +13,11 @@ QString trimBlanks(const QString &text);
 // The number at the start of a text: leading blanks, a sign, digits, a decimal
 // point, an exponent; anything else ends it. A text without a number gives 0.
 double leadingNumber(const QString &text);
+
+// A whole number typed as text: an optional sign and digits, blanks around them
+// allowed. Anything else ("12a", "1.5", "", blanks only) or a number too large gives
+// nullopt.
+std::optional<qint64> wholeNumber(const QString &text);
 
 // The plain decimal text of a number: up to 15 significant digits, no grouping,
 // a minus sign when negative, no ".0" on whole numbers, never an exponent.

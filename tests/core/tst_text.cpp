@@ -53,6 +53,34 @@ private slots:
         QCOMPARE(core::leadingNumber(in), out);
     }
 
+    void wholeNumber_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("out");
+        QTest::newRow("plain") << "12" << true << qint64(12);
+        QTest::newRow("blanks around") << "  7 " << true << qint64(7);
+        QTest::newRow("leading zeros") << "007" << true << qint64(7);
+        QTest::newRow("negative") << "-3" << true << qint64(-3);
+        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("blanks only") << "   " << false << qint64(0);
+        QTest::newRow("letters after") << "12a" << false << qint64(0);
+        QTest::newRow("decimal") << "1.5" << false << qint64(0);
+        QTest::newRow("inner blank") << "1 2" << false << qint64(0);
+        QTest::newRow("sign alone") << "-" << false << qint64(0);
+        QTest::newRow("too large") << "99999999999999999999" << false << qint64(0);
+    }
+    void wholeNumber()
+    {
+        QFETCH(QString, in);
+        QFETCH(bool, valid);
+        QFETCH(qint64, out);
+        const std::optional<qint64> number = core::wholeNumber(in);
+        QCOMPARE(number.has_value(), valid);
+        if (valid)
+            QCOMPARE(*number, out);
+    }
+
     void plainNumber_data()
     {
         QTest::addColumn<double>("in");
