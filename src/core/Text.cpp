@@ -164,6 +164,48 @@ QString storedDate(const QDateTime &value)
     return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
+QString generalDateOfStored(const QString &stored)
+{
+    // yyyy-MM-dd, optionally followed by " HH:mm:ss".
+    const qsizetype n = stored.size();
+    if (n != 10 && n != 19)
+        return generalDate(parseStoredDate(stored));
+    const QChar *c = stored.constData();
+    auto digits = [c](int at, int count, int &value) {
+        value = 0;
+        for (int i = at; i < at + count; ++i) {
+            const char16_t d = c[i].unicode();
+            if (d < u'0' || d > u'9')
+                return false;
+            value = value * 10 + (d - u'0');
+        }
+        return true;
+    };
+    int year, month, day, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 4, year) || c[4] != u'-' || !digits(5, 2, month) || c[7] != u'-' ||
+        !digits(8, 2, day) || !QDate::isValid(year, month, day))
+        return generalDate(parseStoredDate(stored));
+    if (n == 19 && (c[10] != u' ' || !digits(11, 2, hour) || c[13] != u':' ||
+                    !digits(14, 2, minute) || c[16] != u':' || !digits(17, 2, second) ||
+                    !QTime::isValid(hour, minute, second)))
+        return generalDate(parseStoredDate(stored));
+    const bool midnight = hour == 0 && minute == 0 && second == 0;
+    QString text(midnight ? 10 : 19, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto put = [&out](const QChar *from, int count) {
+        for (int i = 0; i < count; ++i)
+            *out++ = from[i];
+    };
+    put(c + 8, 2);
+    *out++ = u'/';
+    put(c + 5, 2);
+    *out++ = u'/';
+    put(c, 4);
+    if (!midnight)
+        put(c + 10, 9);
+    return text;
+}
+
 QDateTime parseStoredDate(const QString &text)
 {
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
