@@ -33,7 +33,7 @@ inline constexpr char FrmSuppInvReport[] = "FrmSuppInvReport";
 inline QStringList notBuiltYet()
 {
     return {FrmCustOrder,     FrmCustIn,          FrmSuppOrder,     FrmSuppInv,
-            FrmWorkerSalary,  FrmSearch,          FrmCustInvReport, FrmCustOrdReport,
+            FrmWorkerSalary,  FrmCustInvReport,   FrmCustOrdReport,
             FrmWorkerSalaryRpt, FrmMnthOrdReport, FrmMonSuppOrd,    SuppOrdReport,
             FrmSuppInvReport};
 }

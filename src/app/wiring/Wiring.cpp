@@ -10,6 +10,7 @@
 #include "masters/FrmSupplier.h"
 #include "masters/FrmWorkType.h"
 #include "masters/FrmWorkerDetails.h"
+#include "reports/windows/FrmSearch.h"
 
 #include <QFont>
 
@@ -36,6 +37,8 @@ void registerAllWindows()
                                    [] { return new masters::FrmMenuCatgory; });
     WindowRegistry::registerWindow(WindowName::FrmMenu, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenu; });
+    WindowRegistry::registerWindow(WindowName::FrmSearch, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmSearch; });
 }
 
 void installFontSubstitutions()
