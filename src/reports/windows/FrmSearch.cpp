@@ -83,6 +83,8 @@ FrmSearch::FrmSearch(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     setUpLooks();
+    // The hint tab's caption is two blanks, which the form file cannot keep.
+    ui->SSTab1->setTabText(ui->SSTab1->indexOf(ui->tabHint), QStringLiteral("  "));
 
     ui->LstSearch->setHeadings({QStringLiteral("SalaryId"), QStringLiteral("WorkerName"),
                                 QStringLiteral("Paymonth"), QStringLiteral("PayYear"),
