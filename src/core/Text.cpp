@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -83,6 +85,13 @@ QString plainNumber(double value)
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
+    // Most numbers need no exponent at 15 significant digits: written at once, quickly
+    // (a long list shows thousands).
+    char quick[32];
+    const auto [quickEnd, failed] =
+        std::to_chars(quick, quick + sizeof quick, value, std::chars_format::general, 15);
+    if (failed == std::errc() && std::find(quick, quickEnd, 'e') == quickEnd)
+        return QString::fromLatin1(quick, quickEnd - quick);
     // Round to 15 significant digits first, then write the digits out in full.
     const QString rounded = QString::number(value, 'g', 15);
     if (!rounded.contains(QLatin1Char('e')))

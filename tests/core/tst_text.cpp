@@ -118,6 +118,10 @@ private slots:
         QTest::newRow("very large") << 1.5e20 << "150000000000000000000";
         QTest::newRow("small, no exponent") << 0.00001 << "0.00001";
         QTest::newRow("product") << 12.5 * 8.0 << "100";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("rounded to fifteen") << 2.0 / 3.0 << "0.666666666666667";
+        QTest::newRow("small with digits") << 0.0001234 << "0.0001234";
+        QTest::newRow("negative fraction") << -1875.25 << "-1875.25";
     }
     void plainNumber()
     {
