@@ -13,16 +13,13 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -72,23 +69,10 @@ void seed(core::Db &db)
     });
 }
 
-void bareRead(sqlite3 *db)
-{
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, kStatement, -1, &statement, nullptr);
-    bench::stepEveryRow(statement);
-}
-
 void BM_BareSqliteRead(benchmark::State &state)
 {
-    sqlite3 *db = core::Conn().handle().getHandle();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bareRead(db);
-        g_bareTimes.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
+    for (auto _ : state)
+        bench::timeOnce(g_bareTimes, [] { bench::bareRead(kStatement); });
 }
 
 void BM_SearchCustomerOrders(benchmark::State &state)
@@ -96,12 +80,10 @@ void BM_SearchCustomerOrders(benchmark::State &state)
     auto *button = g_window->findChild<QPushButton *>(QStringLiteral("CmdCOSearch"));
     auto *list = g_window->findChild<platform::ReportList *>(QStringLiteral("LstCustSearch"));
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        button->click();
-        QApplication::processEvents();
-        g_searchTimes.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        bench::timeOnce(g_searchTimes, [button] {
+            button->click();
+            QApplication::processEvents();
+        });
         if (list->rowCount() != kOrders || list->selectedRow() != 0)
             state.SkipWithError("the list was not filled");
     }
@@ -111,16 +93,9 @@ void BM_SearchCustomerOrders(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication application(argc, argv);
-    QTemporaryDir folder;
-    core::initProgram(folder.path());
-    {
-        core::Db db(core::databasePath(), core::Db::OpenMode::CreateIfMissing);
-        seed(db);
-    }
-    core::OpenConnection();
+    bench::ProgramFolder folder(seed);
 
     auto *window = new reports::FrmSearch;
     window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -129,37 +104,15 @@ int main(int argc, char **argv)
     g_window = window;
 
     // Warm-up: the rows in the page cache, the tab's first search done.
-    bareRead(core::Conn().handle().getHandle());
+    bench::bareRead(kStatement);
     window->CmdCOSearch_Click();
     QApplication::processEvents();
 
-    // The runs of the two benchmarks are interleaved, so that a change of the machine's
-    // load meanwhile weighs on both alike; flags given on the command line still count.
-    std::vector<char *> args{argv[0],
-                             const_cast<char *>("--benchmark_enable_random_interleaving=true")};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    using Run = void (*)(benchmark::State &);
-    const std::pair<const char *, Run> runs[] = {
-        {"BareSqliteRead/32767", BM_BareSqliteRead},
-        {"SearchCustomerOrders/32767", BM_SearchCustomerOrders}};
-    for (const auto &[name, run] : runs)
-        benchmark::RegisterBenchmark(name, run)
-            ->Iterations(1)
-            ->Repetitions(kRuns)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const double bare = bench::median(g_bareTimes);
-    const double search = bench::median(g_searchTimes);
-    std::printf("median bare read %.3f ms\n", bare);
-    std::printf("median search %.3f ms\n", search);
-    std::printf("ratio %.2f\n", bare > 0 ? search / bare : 0.0);
+    bench::runInterleaved(argc, argv,
+                          {{"BareSqliteRead/32767", BM_BareSqliteRead},
+                           {"SearchCustomerOrders/32767", BM_SearchCustomerOrders}},
+                          kRuns);
+    bench::printRatio("search", g_searchTimes, g_bareTimes);
     delete window;
-    core::CloseConnection();
     return 0;
 }

@@ -41,13 +41,29 @@ struct Tab {
     QString target;
 };
 const Tab kTabs[] = {
-    {0, {"CboWorkerName", "CboMonth", "CboYear"}, "CmdSearch", "CmdBack", "LstSearch",
+    {0,
+     {"CboWorkerName", "CboMonth", "CboYear"},
+     "CmdSearch",
+     "CmdBack",
+     "LstSearch",
      WindowName::FrmWorkerSalary},
-    {1, {"CboOrderNo", "CboCName"}, "CmdCOSearch", "CmdCoBack", "LstCustSearch",
+    {1,
+     {"CboOrderNo", "CboCName"},
+     "CmdCOSearch",
+     "CmdCoBack",
+     "LstCustSearch",
      WindowName::FrmCustOrder},
-    {2, {"CboCInvoiceNo", "CboCInvName"}, "CmdCISearch", "CmdCIBack", "LstCInv",
+    {2,
+     {"CboCInvoiceNo", "CboCInvName"},
+     "CmdCISearch",
+     "CmdCIBack",
+     "LstCInv",
      WindowName::FrmCustIn},
-    {4, {"CboSOrderNo", "CboSName"}, "CmdSOSearch", "CmdSOBack", "LstSOrd",
+    {4,
+     {"CboSOrderNo", "CboSName"},
+     "CmdSOSearch",
+     "CmdSOBack",
+     "LstSOrd",
      WindowName::FrmSuppOrder},
 };
 const Tab &tabAt(int index)
@@ -128,8 +144,8 @@ public:
     }
     void receiveSalary(const core::SalaryRecord &r) override
     {
-        g_received[objectName()] << QStringList{r.salaryId,    r.workerName, r.workingDays,
-                                                r.totalPay,    r.month,      r.year}
+        g_received[objectName()] << QStringList{r.salaryId, r.workerName, r.workingDays,
+                                                r.totalPay, r.month,      r.year}
                                         .join(QLatin1Char('|'));
         cmdCancel->setEnabled(true);
     }
@@ -185,13 +201,12 @@ class TestSearch : public QObject
         for (const QVariantList &s : salaries)
             db.execute("INSERT INTO WorkerSalary VALUES (?, ?, ?, ?, ?, ?)", s);
         // Number, customer or supplier, date, address, amount.
-        const QList<QVariantList> orders{
-            {12, 3, "2026-04-01 10:00:00", "12 Hill", 90.0},
-            {7, 1, "2026-02-05 14:30:05", "  1 Road  ", 250.0},
-            {8, 4, "2026-03-01 00:00:00", "2 Lane", 120.5},
-            {9, 99, "2026-03-02 00:00:00", "Gone", 100.0},
-            {10, 5, "2026-03-03 08:00:00", QVariant(), 75.0},
-            {11, 2, "2026-03-04 00:00:00", "11 Park", 80.0}};
+        const QList<QVariantList> orders{{12, 3, "2026-04-01 10:00:00", "12 Hill", 90.0},
+                                         {7, 1, "2026-02-05 14:30:05", "  1 Road  ", 250.0},
+                                         {8, 4, "2026-03-01 00:00:00", "2 Lane", 120.5},
+                                         {9, 99, "2026-03-02 00:00:00", "Gone", 100.0},
+                                         {10, 5, "2026-03-03 08:00:00", QVariant(), 75.0},
+                                         {11, 2, "2026-03-04 00:00:00", "11 Park", 80.0}};
         for (const QVariantList &o : orders) {
             db.execute("INSERT INTO CustOrder (OrderNo, CustomerId, OrderDate, DeliveryAddress,"
                        " CostPerPlate) VALUES (?, ?, ?, ?, ?)",
@@ -235,6 +250,22 @@ class TestSearch : public QObject
             texts << f->text(box);
         return texts;
     }
+    // Opens the salary stand-in and presses its Search button; the search window, which
+    // the fixture's helpers then act on, or nullptr.
+    QWidget *searchFromSalaryWindow(QPointer<QWidget> &salary)
+    {
+        if (!f->main.window() || !QTest::qWaitForWindowActive(f->main.window()))
+            return nullptr;
+        salary = core::WindowRegistry::show(WindowName::FrmWorkerSalary);
+        if (!salary)
+            return nullptr;
+        QTest::mouseClick(salary->findChild<QPushButton *>("CmdSearch"), Qt::LeftButton);
+        QWidget *window = platform::WindowTracker::find(WindowName::FrmSearch);
+        if (!window || !QTest::qWaitForWindowActive(window))
+            return nullptr;
+        f->adopt(window);
+        return window;
+    }
     QMdiSubWindow *activeChild() const
     {
         auto *area = f->main.window()->findChild<QMdiArea *>();
@@ -271,8 +302,8 @@ private slots:
         QVERIFY(window->parentWidget() == nullptr);
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint |
-                                          Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(window->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         auto *tabs = f->control<QTabWidget>("SSTab1");
         QStringList captions;
@@ -357,8 +388,8 @@ private slots:
             << 0 << QStringList{} << QStringList{"1", "2", "3", "5", "6", "7"};
         QTest::newRow("salary February this year")
             << 0 << QStringList{"", "February", kThisYear} << QStringList{"1", "5", "7"};
-        QTest::newRow("salary last year") << 0 << QStringList{"", "", kLastYear}
-                                          << QStringList{"2", "3"};
+        QTest::newRow("salary last year")
+            << 0 << QStringList{"", "", kLastYear} << QStringList{"2", "3"};
         QTest::newRow("salary other letter case")
             << 0 << QStringList{"ravi"} << QStringList{"1", "5"};
         QTest::newRow("salary apostrophe") << 0 << QStringList{"O'Brien"} << QStringList{"2"};
@@ -366,8 +397,8 @@ private slots:
             << 0 << QStringList{"Ann_Lee"} << QStringList{"3"};
         QTest::newRow("salary percent no wildcard") << 0 << QStringList{"%"} << QStringList{};
         QTest::newRow("salary blanks-only name") << 0 << QStringList{"   "} << QStringList{};
-        QTest::newRow("salary all three") << 0 << QStringList{"AnnXLee", "february", kThisYear}
-                                          << QStringList{"7"};
+        QTest::newRow("salary all three")
+            << 0 << QStringList{"AnnXLee", "february", kThisYear} << QStringList{"7"};
         QTest::newRow("salary no match") << 0 << QStringList{"Nobody"} << QStringList{};
         QTest::newRow("order all, orphan left out") << 1 << QStringList{} << all;
         QTest::newRow("order number") << 1 << QStringList{"8"} << QStringList{"8"};
@@ -384,8 +415,8 @@ private slots:
         QTest::newRow("invoice underscore") << 2 << QStringList{"", "Ann_Lee"} << QStringList{"11"};
         QTest::newRow("supplier all") << 4 << QStringList{} << all;
         QTest::newRow("supplier number") << 4 << QStringList{"008"} << QStringList{"8"};
-        QTest::newRow("supplier name case") << 4 << QStringList{"", "ravi"}
-                                            << QStringList{"8", "10"};
+        QTest::newRow("supplier name case")
+            << 4 << QStringList{"", "ravi"} << QStringList{"8", "10"};
         QTest::newRow("supplier no match") << 4 << QStringList{"13"} << QStringList{};
     }
     void search()
@@ -412,11 +443,14 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("order letters") << 1 << "abc" << "The Order No \"abc\" is not a whole number.";
-        QTest::newRow("order decimal") << 1 << "12.5" << "The Order No \"12.5\" is not a whole number.";
-        QTest::newRow("invoice blanks") << 2 << "   " << "The Invoice No \"   \" is not a whole number.";
-        QTest::newRow("supplier trailing letter")
-            << 4 << "8a" << "The Order No \"8a\" is not a whole number.";
+        QTest::newRow("order letters") << 1 << "abc"
+                                       << "The Order No \"abc\" is not a whole number.";
+        QTest::newRow("order decimal") << 1 << "12.5"
+                                       << "The Order No \"12.5\" is not a whole number.";
+        QTest::newRow("invoice blanks") << 2 << "   "
+                                        << "The Invoice No \"   \" is not a whole number.";
+        QTest::newRow("supplier trailing letter") << 4 << "8a"
+                                                  << "The Order No \"8a\" is not a whole number.";
     }
     void numberFilterNotANumber()
     {
@@ -435,6 +469,24 @@ private slots:
         QCOMPARE(f->responder.texts(), QStringList{message});
         QCOMPARE(f->rows(t.list), before);
         QCOMPARE(filterTexts(t), (QStringList{text, "O'Brien"}));
+    }
+
+    void databaseFailureKeepsListAndFilters()
+    {
+        QVERIFY(openSearch());
+        const Tab &orders = tabAt(1);
+        search(orders, {"", "Ravi"});
+        const QList<QStringList> before = f->rows(orders.list);
+        f->folder.db().execute("ALTER TABLE Customer RENAME TO Gone");
+        f->type(orders.filters.at(1), QStringLiteral("Ravi"));
+        f->responder.expect(platform::MsgAnswer::Ok);
+        f->click(orders.search);
+        QCOMPARE(f->responder.boxes().size(), 1);
+        QVERIFY2(f->responder.last().text.contains("Customer"),
+                 qPrintable(f->responder.last().text));
+        QCOMPARE(f->responder.last().icon, platform::MsgIcon::Critical);
+        QCOMPARE(f->rows(orders.list), before);
+        QCOMPARE(filterTexts(orders), (QStringList{"", "Ravi"}));
     }
 
     void filtersAfterSearch()
@@ -472,7 +524,8 @@ private slots:
                  (QList<QStringList>{{"2", "O'Brien", "January", kLastYear, "25", "3750.5"}}));
         search(tabAt(1));
         const QList<QStringList> orders = f->rows("LstCustSearch");
-        QCOMPARE(orders.value(0), (QStringList{"7", "O'Brien", "05/02/2026 14:30:05", "1 Road", "250"}));
+        QCOMPARE(orders.value(0),
+                 (QStringList{"7", "O'Brien", "05/02/2026 14:30:05", "1 Road", "250"}));
         QCOMPARE(orders.value(1), (QStringList{"8", "Ravi", "01/03/2026", "2 Lane", "120.5"}));
         QCOMPARE(orders.value(2), (QStringList{"10", "RAVI", "03/03/2026 08:00:00", "", "75"}));
         search(tabAt(2));
@@ -601,15 +654,9 @@ private slots:
 
     void orderFromTheSalaryWindow()
     {
-        QVERIFY(f->main.window() && QTest::qWaitForWindowActive(f->main.window()));
-        QPointer<QWidget> salary = core::WindowRegistry::show(WindowName::FrmWorkerSalary);
-        QVERIFY(salary);
-        auto *searchButton = salary->findChild<QPushButton *>("CmdSearch");
-        QTest::mouseClick(searchButton, Qt::LeftButton);
-        QPointer<QWidget> window = platform::WindowTracker::find(WindowName::FrmSearch);
+        QPointer<QWidget> salary;
+        QPointer<QWidget> window = searchFromSalaryWindow(salary);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        f->adopt(window);
         search(tabAt(1), {"11"});
         QTest::mouseClick(window->findChild<QPushButton *>("CmdCoBack"), Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -627,7 +674,8 @@ private slots:
         search(tabAt(2), {"8"});
         f->click("CmdCIBack");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto *invoice = static_cast<NumberTarget *>(platform::WindowTracker::find(WindowName::FrmCustIn));
+        auto *invoice =
+            static_cast<NumberTarget *>(platform::WindowTracker::find(WindowName::FrmCustIn));
         QVERIFY(invoice);
         QTRY_COMPARE(QApplication::activeWindow(), f->main.window());
         // A click elsewhere in the invoice window leaves its number box.
@@ -637,19 +685,14 @@ private slots:
 
     void searchButtonsBringTheOpenWindowForward()
     {
-        QVERIFY(f->main.window() && QTest::qWaitForWindowActive(f->main.window()));
-        QPointer<QWidget> salary = core::WindowRegistry::show(WindowName::FrmWorkerSalary);
-        auto *searchButton = salary->findChild<QPushButton *>("CmdSearch");
-        QTest::mouseClick(searchButton, Qt::LeftButton);
-        QPointer<QWidget> window = platform::WindowTracker::find(WindowName::FrmSearch);
+        QPointer<QWidget> salary;
+        QPointer<QWidget> window = searchFromSalaryWindow(salary);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        f->adopt(window);
         search(tabAt(0), {"Ravi"});
         f->type("CboCName", QStringLiteral("O'Brien"));
         f->folder.db().execute("INSERT INTO Worker (WorkerId, Name) VALUES (50, 'Latecomer')");
         core::WindowRegistry::activate(salary);
-        QTest::mouseClick(searchButton, Qt::LeftButton);
+        QTest::mouseClick(salary->findChild<QPushButton *>("CmdSearch"), Qt::LeftButton);
         QApplication::processEvents();
         // The same window, come forward, with its lists, rows and texts as they were.
         int searches = 0;

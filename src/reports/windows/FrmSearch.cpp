@@ -90,9 +90,9 @@ FrmSearch::FrmSearch(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
                                 QStringLiteral("Paymonth"), QStringLiteral("PayYear"),
                                 QStringLiteral("WorkingDays"), QStringLiteral("TotalPay")});
     ui->LstSearch->hideColumn(0);
-    ui->LstCustSearch->setHeadings({QStringLiteral("OrderNo"), QStringLiteral("Customer Name"),
-                                    QStringLiteral("Order Date"), QStringLiteral("Delivery Address"),
-                                    QStringLiteral("Cost Per Plate")});
+    ui->LstCustSearch->setHeadings(
+        {QStringLiteral("OrderNo"), QStringLiteral("Customer Name"), QStringLiteral("Order Date"),
+         QStringLiteral("Delivery Address"), QStringLiteral("Cost Per Plate")});
     ui->LstCInv->setHeadings(
         {QStringLiteral("Invoice no"), QStringLiteral("Invoice Date"), QStringLiteral("Name")});
     ui->LstSOrd->setHeadings({QStringLiteral("Supplier OrderNo"), QStringLiteral("Order Date"),
@@ -246,22 +246,24 @@ void FrmSearch::CmdCOSearch_Click()
 
 void FrmSearch::CmdCISearch_Click()
 {
-    runSearch({kCustInvoices,
-               " ORDER BY CustInvoice.InvoiceNo",
-               {{ui->CboCInvoiceNo, "CustInvoice.InvoiceNo = ?", true, QStringLiteral("Invoice No")},
-                {ui->CboCInvName, "Customer.Name = ?", false, QStringLiteral("Name")}},
-               ui->LstCInv,
-               {1}});
+    runSearch(
+        {kCustInvoices,
+         " ORDER BY CustInvoice.InvoiceNo",
+         {{ui->CboCInvoiceNo, "CustInvoice.InvoiceNo = ?", true, QStringLiteral("Invoice No")},
+          {ui->CboCInvName, "Customer.Name = ?", false, QStringLiteral("Name")}},
+         ui->LstCInv,
+         {1}});
 }
 
 void FrmSearch::CmdSOSearch_Click()
 {
-    runSearch({kSupplierOrders,
-               " ORDER BY SupplierOrder.SuppOrderNo",
-               {{ui->CboSOrderNo, "SupplierOrder.SuppOrderNo = ?", true, QStringLiteral("Order No")},
-                {ui->CboSName, "Supplier.Name = ?", false, QStringLiteral("Name")}},
-               ui->LstSOrd,
-               {1}});
+    runSearch(
+        {kSupplierOrders,
+         " ORDER BY SupplierOrder.SuppOrderNo",
+         {{ui->CboSOrderNo, "SupplierOrder.SuppOrderNo = ?", true, QStringLiteral("Order No")},
+          {ui->CboSName, "Supplier.Name = ?", false, QStringLiteral("Name")}},
+         ui->LstSOrd,
+         {1}});
 }
 
 void FrmSearch::handBack(const char *target, platform::ReportList *list,
