@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(f->text("CboCName"), QStringLiteral("O'Brien"));
     }
 
-    void menuCommandLoadsAnew()
+    void menuCommandsLoadAnewAndClose()
     {
         QPointer<QWidget> first = openSearch();
         QVERIFY(first);
@@ -718,6 +718,11 @@ private slots:
         QVERIFY(!first);
         QVERIFY(second);
         QVERIFY(f->entries("CboWorkerName").contains("Latecomer"));
+        // Any other menu command closes it.
+        core::WindowRegistry::activate(f->main.window());
+        QVERIFY(f->open({"&Master", "&Customer Details"}));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
     }
 
     void outlivesTheMainWindow()
