@@ -9,16 +9,11 @@
 #include "platform/ReportList.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -50,24 +45,10 @@ void seed(core::Db &db)
     });
 }
 
-// Steps every row and reads every column's text.
-void bareRead(sqlite3 *db)
-{
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, kStatement, -1, &statement, nullptr);
-    bench::stepEveryRow(statement);
-}
-
 void BM_BareSqliteRead(benchmark::State &state)
 {
-    sqlite3 *db = core::Conn().handle().getHandle();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bareRead(db);
-        g_bareTimes.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
+    for (auto _ : state)
+        bench::timeOnce(g_bareTimes, [] { bench::bareRead(kStatement); });
 }
 
 // The statement, the model, the view laid out and painted, the first row selected.
@@ -75,12 +56,10 @@ void BM_FillSupplierList(benchmark::State &state)
 {
     auto *list = g_window->findChild<platform::ReportList *>(QStringLiteral("LstSupplierDetails"));
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        g_window->fillList();
-        QApplication::processEvents();
-        g_fillTimes.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        bench::timeOnce(g_fillTimes, [] {
+            g_window->fillList();
+            QApplication::processEvents();
+        });
         if (list->rowCount() != kRows || list->selectedRow() != 0)
             state.SkipWithError("the list was not filled");
     }
@@ -90,16 +69,9 @@ void BM_FillSupplierList(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication application(argc, argv);
-    QTemporaryDir folder;
-    core::initProgram(folder.path());
-    {
-        core::Db db(core::databasePath(), core::Db::OpenMode::CreateIfMissing);
-        seed(db);
-    }
-    core::OpenConnection();
+    bench::ProgramFolder folder(seed);
 
     auto *window = new masters::FrmSupplier;
     window->resize(1024, 768);
@@ -108,36 +80,15 @@ int main(int argc, char **argv)
     g_window = window;
 
     // Warm-up: the rows in the page cache, the window's first fill done.
-    bareRead(core::Conn().handle().getHandle());
+    bench::bareRead(kStatement);
     window->fillList();
     QApplication::processEvents();
 
-    // The runs of the two benchmarks are interleaved, so that a change of the machine's
-    // load meanwhile weighs on both alike; flags given on the command line still count.
-    std::vector<char *> args{argv[0],
-                             const_cast<char *>("--benchmark_enable_random_interleaving=true")};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    using Run = void (*)(benchmark::State &);
-    const std::pair<const char *, Run> runs[] = {{"BareSqliteRead/32767", BM_BareSqliteRead},
-                                                 {"FillSupplierList/32767", BM_FillSupplierList}};
-    for (const auto &[name, run] : runs)
-        benchmark::RegisterBenchmark(name, run)
-            ->Iterations(1)
-            ->Repetitions(kRuns)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const double bare = bench::median(g_bareTimes);
-    const double fill = bench::median(g_fillTimes);
-    std::printf("median bare read %.3f ms\n", bare);
-    std::printf("median list fill %.3f ms\n", fill);
-    std::printf("ratio %.2f\n", bare > 0 ? fill / bare : 0.0);
+    bench::runInterleaved(argc, argv,
+                          {{"BareSqliteRead/32767", BM_BareSqliteRead},
+                           {"FillSupplierList/32767", BM_FillSupplierList}},
+                          kRuns);
+    bench::printRatio("list fill", g_fillTimes, g_bareTimes);
     delete window;
-    core::CloseConnection();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +17,24 @@ QString trimBlanks(const QString &text)
     if (begin == 0 && end == text.size())
         return text;
     return text.mid(begin, end - begin);
+}
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    const QString bare = trimBlanks(text);
+    qsizetype i = 0;
+    if (i < bare.size() && (bare.at(i) == QLatin1Char('+') || bare.at(i) == QLatin1Char('-')))
+        ++i;
+    if (i == bare.size())
+        return std::nullopt;
+    for (qsizetype d = i; d < bare.size(); ++d)
+        if (bare.at(d).unicode() < '0' || bare.at(d).unicode() > '9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 number = bare.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
 }
 
 double leadingNumber(const QString &text)
@@ -65,6 +85,13 @@ QString plainNumber(double value)
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
+    // Most numbers need no exponent at 15 significant digits: written at once, quickly
+    // (a long list shows thousands).
+    char quick[32];
+    const auto [quickEnd, failed] =
+        std::to_chars(quick, quick + sizeof quick, value, std::chars_format::general, 15);
+    if (failed == std::errc() && std::find(quick, quickEnd, 'e') == quickEnd)
+        return QString::fromLatin1(quick, quickEnd - quick);
     // Round to 15 significant digits first, then write the digits out in full.
     const QString rounded = QString::number(value, 'g', 15);
     if (!rounded.contains(QLatin1Char('e')))
@@ -146,27 +173,51 @@ QString storedDate(const QDateTime &value)
     return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
+QString generalDateOfStored(const QString &stored)
+{
+    // yyyy-MM-dd, optionally followed by " HH:mm:ss".
+    const qsizetype n = stored.size();
+    if (n != 10 && n != 19)
+        return generalDate(parseStoredDate(stored));
+    const QChar *c = stored.constData();
+    auto digits = [c](int at, int count, int &value) {
+        value = 0;
+        for (int i = at; i < at + count; ++i) {
+            const char16_t d = c[i].unicode();
+            if (d < u'0' || d > u'9')
+                return false;
+            value = value * 10 + (d - u'0');
+        }
+        return true;
+    };
+    int year, month, day, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 4, year) || c[4] != u'-' || !digits(5, 2, month) || c[7] != u'-' ||
+        !digits(8, 2, day) || !QDate::isValid(year, month, day))
+        return generalDate(parseStoredDate(stored));
+    if (n == 19 && (c[10] != u' ' || !digits(11, 2, hour) || c[13] != u':' ||
+                    !digits(14, 2, minute) || c[16] != u':' || !digits(17, 2, second) ||
+                    !QTime::isValid(hour, minute, second)))
+        return generalDate(parseStoredDate(stored));
+    const bool midnight = hour == 0 && minute == 0 && second == 0;
+    QString text(midnight ? 10 : 19, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto put = [&out](const QChar *from, int count) {
+        for (int i = 0; i < count; ++i)
+            *out++ = from[i];
+    };
+    put(c + 8, 2);
+    *out++ = u'/';
+    put(c + 5, 2);
+    *out++ = u'/';
+    put(c, 4);
+    if (!midnight)
+        put(c + 10, 9);
+    return text;
+}
+
 QDateTime parseStoredDate(const QString &text)
 {
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
-}
-
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    const QString bare = trimBlanks(text);
-    qsizetype i = 0;
-    if (i < bare.size() && (bare.at(i) == QLatin1Char('+') || bare.at(i) == QLatin1Char('-')))
-        ++i;
-    if (i == bare.size())
-        return std::nullopt;
-    for (; i < bare.size(); ++i)
-        if (bare.at(i).unicode() < '0' || bare.at(i).unicode() > '9')
-            return std::nullopt;
-    bool ok = false;
-    const qint64 number = bare.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
 }
 
 } // namespace core

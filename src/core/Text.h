@@ -21,6 +21,9 @@ QString plainNumber(double value);
 // The general date text: dd/MM/yyyy, followed by " HH:mm:ss" when the time of day
 // is not midnight, whatever the machine's locale. An invalid date gives "".
 QString generalDate(const QDateTime &value);
+// The general date text of a stored date text, read straight from its digits (a long
+// list shows thousands); a text not in the stored form gives "".
+QString generalDateOfStored(const QString &stored);
 // Reads a general date text back; an invalid QDateTime when it is not one.
 QDateTime parseGeneralDate(const QString &text);
 

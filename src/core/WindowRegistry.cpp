@@ -36,6 +36,8 @@ bool WindowRegistry::isRegistered(const QString &name)
     return registrations().contains(key(name));
 }
 
+void WindowRegistry::unregisterWindow(const QString &name) { registrations().remove(key(name)); }
+
 void WindowRegistry::clear() { registrations().clear(); }
 
 void WindowRegistry::setChildHost(ChildHost host) { childHost() = std::move(host); }

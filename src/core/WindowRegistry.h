@@ -22,6 +22,8 @@ public:
 
     static void registerWindow(const QString &name, Placement placement, Factory factory);
     static bool isRegistered(const QString &name);
+    // Forgets one window (tests that run a window without another).
+    static void unregisterWindow(const QString &name);
     static void clear();
 
     static void setChildHost(ChildHost host);

@@ -142,6 +142,8 @@ void ReportList::setHeadings(const QStringList &headings)
     m_model->setHeadings(headings);
     for (int c = 0; c < headings.size(); ++c)
         setColumnWidth(c, m_hidden.contains(c) ? 0 : 110);
+    if (m_equalWidths)
+        shareWidthEqually();
 }
 
 void ReportList::hideColumn(int column)
@@ -150,6 +152,30 @@ void ReportList::hideColumn(int column)
         m_hidden.append(column);
     header()->setMinimumSectionSize(0);
     header()->resizeSection(column, 0);
+}
+
+void ReportList::setEqualColumnWidths(bool equal)
+{
+    m_equalWidths = equal;
+    if (equal)
+        shareWidthEqually();
+}
+
+void ReportList::shareWidthEqually()
+{
+    const int visible = columnCount() - int(m_hidden.size());
+    if (visible <= 0)
+        return;
+    const int width = qMax(1, viewport()->width() / visible);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, m_hidden.contains(c) ? 0 : width);
+}
+
+void ReportList::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    if (m_equalWidths)
+        shareWidthEqually();
 }
 
 void ReportList::clear() { m_model->clear(); }
@@ -167,7 +193,7 @@ void ReportList::widenColumnsOnce()
 {
     // The first rows shown widen each column to fit its texts (looking at a few rows
     // only, so a long list fills as fast as a short one); the user may resize them.
-    if (m_widened)
+    if (m_widened || m_equalWidths)
         return;
     m_widened = true;
     header()->setResizeContentsPrecision(50);

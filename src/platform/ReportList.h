@@ -77,6 +77,8 @@ public:
     void setHeadings(const QStringList &headings);
     // Hides a column by giving it no width (its texts are still there).
     void hideColumn(int column);
+    // Visible columns share the list's width equally (kept when the list is resized).
+    void setEqualColumnWidths(bool equal);
 
     void clear();
     // Replaces the rows and selects the first one.
@@ -98,8 +100,11 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void shareWidthEqually();
+    bool m_equalWidths = false;
     ReportListModel *m_model;
     void widenColumnsOnce();
     QList<int> m_hidden;

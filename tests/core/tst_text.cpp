@@ -98,6 +98,27 @@ private slots:
             QCOMPARE(*number, out);
     }
 
+    void generalDateOfStored_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("with time") << "2026-02-05 14:30:05" << "05/02/2026 14:30:05";
+        QTest::newRow("midnight") << "2026-02-05 00:00:00" << "05/02/2026";
+        QTest::newRow("date alone") << "2026-12-31" << "31/12/2026";
+        QTest::newRow("no such day") << "2026-02-30 10:00:00" << "";
+        QTest::newRow("no such hour") << "2026-02-05 25:00:00" << "";
+        QTest::newRow("not a date") << "yesterday" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void generalDateOfStored()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(core::generalDateOfStored(in), out);
+        // The same text as reading the date first.
+        QCOMPARE(core::generalDateOfStored(in), core::generalDate(core::parseStoredDate(in)));
+    }
+
     void plainNumber_data()
     {
         QTest::addColumn<double>("in");
@@ -114,6 +135,10 @@ private slots:
         QTest::newRow("very large") << 1.5e20 << "150000000000000000000";
         QTest::newRow("small, no exponent") << 0.00001 << "0.00001";
         QTest::newRow("product") << 12.5 * 8.0 << "100";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("rounded to fifteen") << 2.0 / 3.0 << "0.666666666666667";
+        QTest::newRow("small with digits") << 0.0001234 << "0.0001234";
+        QTest::newRow("negative fraction") << -1875.25 << "-1875.25";
     }
     void plainNumber()
     {

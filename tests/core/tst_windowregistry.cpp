@@ -34,9 +34,9 @@ QStringList namedWindows(const core::frmMain &main)
 
 // The menu commands whose window is neither registered nor listed as not built yet, or
 // is both (a window registered and still listed).
-QStringList unknownWindows(const core::frmMain &main)
+QStringList unknownWindows(const core::frmMain &main,
+                           const QStringList &notBuilt = WindowName::notBuiltYet())
 {
-    const QStringList notBuilt = WindowName::notBuiltYet();
     QStringList wrong;
     for (const QString &command : namedWindows(main)) {
         const QString name = command.section(QStringLiteral(": "), 1);
@@ -89,10 +89,10 @@ private slots:
                                                                         "FrmSuplier");
         QCOMPARE(unknownWindows(*f.main.window()), QStringList{"MnuSupplier: FrmSuplier"});
 
-        WindowRegistry::registerWindow(WindowName::FrmSearch, WindowRegistry::Placement::TopLevel,
-                                       [] { return new TestWindow(WindowName::FrmSearch); });
-        QCOMPARE(unknownWindows(*f.main.window()),
-                 QStringList({"MnuSupplier: FrmSuplier", "MnuSearch: FrmSearch"}));
+        // A registered window that the list still names as not built.
+        QCOMPARE(unknownWindows(*f.main.window(),
+                                WindowName::notBuiltYet() << WindowName::FrmCustomer),
+                 QStringList({"MnuCustomer: FrmCustomer", "MnuSupplier: FrmSuplier"}));
     }
 
     // A window of its own: the command that closes nothing opens it once, then brings it

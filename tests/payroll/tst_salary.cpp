@@ -207,6 +207,8 @@ private slots:
     void init()
     {
         f = std::make_unique<testing::WindowFixture>();
+        // The cases run without the search window; those that need one register a stand-in.
+        core::WindowRegistry::unregisterWindow(kSearch);
         core::Db &db = f->folder.db();
         db.execute("INSERT INTO Worker_Type VALUES (1, 'Cook', 150), (2, 'Helper', 200)");
         db.execute("INSERT INTO Worker (WorkerId, Name, WorkerTypeId) VALUES (1, 'Ravi', 1), "

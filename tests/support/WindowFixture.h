@@ -32,6 +32,9 @@ public:
     // opened, or nullptr.
     QWidget *open(const QStringList &menuPath);
     QWidget *window() const { return m_window; }
+    // Makes a window opened otherwise (by a button of another window) the one the
+    // helpers below act on.
+    void adopt(QWidget *window) { m_window = window; }
 
     template <typename T = QWidget> T *control(const QString &name) const
     {

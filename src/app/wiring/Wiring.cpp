@@ -10,14 +10,15 @@
 #include "masters/FrmSupplier.h"
 #include "masters/FrmWorkType.h"
 #include "masters/FrmWorkerDetails.h"
+#include "payroll/FrmWorkerSalary.h"
 #include "reports/windows/FrmCustInvReport.h"
 #include "reports/windows/FrmCustOrdReport.h"
 #include "reports/windows/FrmMnthOrdReport.h"
 #include "reports/windows/FrmMonSuppOrd.h"
+#include "reports/windows/FrmSearch.h"
 #include "reports/windows/FrmSuppInvReport.h"
 #include "reports/windows/FrmWorkerSalaryRpt.h"
 #include "reports/windows/SuppOrdReport.h"
-#include "payroll/FrmWorkerSalary.h"
 
 #include <QFont>
 
@@ -66,6 +67,8 @@ void registerAllWindows()
                                    [] { return new reports::FrmMonSuppOrd; });
     WindowRegistry::registerWindow(WindowName::FrmWorkerSalary, WindowRegistry::Placement::Child,
                                    [] { return new payroll::FrmWorkerSalary; });
+    WindowRegistry::registerWindow(WindowName::FrmSearch, WindowRegistry::Placement::TopLevel,
+                                   [] { return new reports::FrmSearch; });
 }
 
 void installFontSubstitutions()
