@@ -32,7 +32,7 @@ inline constexpr char FrmSuppInvReport[] = "FrmSuppInvReport";
 // commands stay disabled. A window leaves this list when it is registered.
 inline QStringList notBuiltYet()
 {
-    return {FrmCustOrder,     FrmCustIn,          FrmSuppOrder,     FrmSuppInv,
+    return {FrmCustIn,        FrmSuppOrder,       FrmSuppInv,
             FrmWorkerSalary,  FrmSearch,          FrmCustInvReport, FrmCustOrdReport,
             FrmWorkerSalaryRpt, FrmMnthOrdReport, FrmMonSuppOrd,    SuppOrdReport,
             FrmSuppInvReport};

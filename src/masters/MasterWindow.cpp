@@ -1,6 +1,7 @@
 #include "masters/MasterWindow.h"
 
 #include "core/Module1.h"
+#include "core/PickList.h"
 #include "core/Text.h"
 #include "platform/DatePicker.h"
 #include "platform/LeaveChecks.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cmath>
 
 namespace masters {
 
@@ -30,13 +30,7 @@ const QString kEditedRowGone =
     QStringLiteral("The record being changed no longer exists, so nothing was saved.");
 
 // A record number as the statements bind it: a whole number when it is one.
-QVariant keyValue(const QString &text)
-{
-    const double number = core::leadingNumber(text);
-    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
-        return QVariant(qint64(number));
-    return QVariant(number);
-}
+QVariant keyValue(const QString &text) { return core::storedNumber(text); }
 
 // Puts a list text into the control that a pick fills.
 void putText(QWidget *target, const QString &text)
@@ -54,12 +48,6 @@ void putText(QWidget *target, const QString &text)
     platform::setBoxText(target, text);
 }
 
-void setAllEnabled(const QList<QWidget *> &widgets, bool enabled)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setEnabled(enabled);
-}
 } // namespace
 
 MasterWindow::MasterWindow(QWidget *parent) : QWidget(parent) {}
@@ -80,11 +68,7 @@ core::Fields MasterWindow::rowFields()
     return fields;
 }
 
-QString MasterWindow::typed(const QWidget *box)
-{
-    const QString text = platform::boxText(box);
-    return text.isNull() ? QStringLiteral("") : text;
-}
+QString MasterWindow::typed(const QWidget *box) { return core::typed(box); }
 
 QVariant MasterWindow::storedNumber(const QString &text)
 {
@@ -93,15 +77,7 @@ QVariant MasterWindow::storedNumber(const QString &text)
 
 void MasterWindow::fillNames(QComboBox *list, const char *statement)
 {
-    QStringList names;
-    core::runDb([&] {
-        core::Query query(core::Conn(), statement);
-        while (query.next())
-            names << query.text(0);
-    });
-    list->clear();
-    list->addItems(names);
-    list->setCurrentIndex(-1);
+    core::fillNames(list, statement);
 }
 
 QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn,
@@ -141,6 +117,10 @@ void MasterWindow::setUpMaster(MasterSetup setup)
         }
     }
 
+    m_modes.addDefaultMode({m_setup.cmdAdd, m_setup.cmdDelete, m_setup.cmdUpdate});
+    m_modes.addDefaultMode(m_setup.defaultModeOnly);
+    m_modes.addEditModes({m_setup.CmdSave, m_setup.cmdCancel});
+
     QStringList headings;
     for (const ListColumn &column : m_setup.listColumns)
         headings << column.heading;
@@ -178,17 +158,12 @@ void MasterWindow::setUpMaster(MasterSetup setup)
     m_setup.list->setEnabled(true);
 }
 
-void MasterWindow::setDefaultButtons(bool defaultMode)
-{
-    setAllEnabled({m_setup.cmdAdd, m_setup.cmdDelete, m_setup.cmdUpdate}, defaultMode);
-    setAllEnabled(m_setup.defaultModeOnly, defaultMode);
-    setAllEnabled({m_setup.CmdSave, m_setup.cmdCancel}, !defaultMode);
-}
+void MasterWindow::setDefaultButtons(bool defaultMode) { m_modes.apply(defaultMode); }
 
 void MasterWindow::setEditControls(bool enabled)
 {
     core::EnableInputs(m_setup.inputs, enabled);
-    setAllEnabled(m_setup.editModeOnly, enabled);
+    core::setAllEnabled(m_setup.editModeOnly, enabled);
 }
 
 void MasterWindow::DefaultMode()
@@ -286,18 +261,7 @@ void MasterWindow::updateClicked()
     setDefaultButtons(false);
 }
 
-bool MasterWindow::passesChecks()
-{
-    for (const SaveCheck &check : m_setup.checks) {
-        if (!platform::boxText(check.box).isEmpty())
-            continue;
-        platform::msgBox(check.message);
-        if (check.focus && check.focus->isEnabled())
-            check.focus->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
+bool MasterWindow::passesChecks() { return core::passesChecks(m_setup.checks); }
 
 bool MasterWindow::writeRow()
 {

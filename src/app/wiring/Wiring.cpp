@@ -3,6 +3,7 @@
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
+#include "customer/FrmCustOrder.h"
 #include "masters/FrmCustomer.h"
 #include "masters/FrmMenu.h"
 #include "masters/FrmMenuCatgory.h"
@@ -36,6 +37,8 @@ void registerAllWindows()
                                    [] { return new masters::FrmMenuCatgory; });
     WindowRegistry::registerWindow(WindowName::FrmMenu, WindowRegistry::Placement::Child,
                                    [] { return new masters::FrmMenu; });
+    WindowRegistry::registerWindow(WindowName::FrmCustOrder, WindowRegistry::Placement::Child,
+                                   [] { return new customer::FrmCustOrder; });
 }
 
 void installFontSubstitutions()
