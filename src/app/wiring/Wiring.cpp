@@ -3,6 +3,7 @@
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
+#include "customer/FrmCustIn.h"
 #include "customer/FrmCustOrder.h"
 #include "masters/FrmCustomer.h"
 #include "masters/FrmMenu.h"
@@ -39,6 +40,8 @@ void registerAllWindows()
                                    [] { return new masters::FrmMenu; });
     WindowRegistry::registerWindow(WindowName::FrmCustOrder, WindowRegistry::Placement::Child,
                                    [] { return new customer::FrmCustOrder; });
+    WindowRegistry::registerWindow(WindowName::FrmCustIn, WindowRegistry::Placement::Child,
+                                   [] { return new customer::FrmCustIn; });
 }
 
 void installFontSubstitutions()
