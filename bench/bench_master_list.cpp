@@ -112,25 +112,8 @@ int main(int argc, char **argv)
     window->fillList();
     QApplication::processEvents();
 
-    // The runs of the two benchmarks are interleaved, so that a change of the machine's
-    // load meanwhile weighs on both alike; flags given on the command line still count.
-    std::vector<char *> args{argv[0],
-                             const_cast<char *>("--benchmark_enable_random_interleaving=true")};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    using Run = void (*)(benchmark::State &);
-    const std::pair<const char *, Run> runs[] = {{"BareSqliteRead/32767", BM_BareSqliteRead},
-                                                 {"FillSupplierList/32767", BM_FillSupplierList}};
-    for (const auto &[name, run] : runs)
-        benchmark::RegisterBenchmark(name, run)
-            ->Iterations(1)
-            ->Repetitions(kRuns)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runInterleaved(argc, argv, {{"BareSqliteRead/32767", BM_BareSqliteRead},
+                                            {"FillSupplierList/32767", BM_FillSupplierList}}, kRuns);
 
     const double bare = bench::median(g_bareTimes);
     const double fill = bench::median(g_fillTimes);
