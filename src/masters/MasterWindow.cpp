@@ -1,6 +1,7 @@
 #include "masters/MasterWindow.h"
 
 #include "core/Module1.h"
+#include "core/PickList.h"
 #include "core/Text.h"
 #include "platform/DatePicker.h"
 #include "platform/LeaveChecks.h"
@@ -42,12 +43,6 @@ void putText(QWidget *target, const QString &text)
     platform::setBoxText(target, text);
 }
 
-void setAllEnabled(const QList<QWidget *> &widgets, bool enabled)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setEnabled(enabled);
-}
 } // namespace
 
 MasterWindow::MasterWindow(QWidget *parent) : QWidget(parent) {}
@@ -68,11 +63,7 @@ core::Fields MasterWindow::rowFields()
     return fields;
 }
 
-QString MasterWindow::typed(const QWidget *box)
-{
-    const QString text = platform::boxText(box);
-    return text.isNull() ? QStringLiteral("") : text;
-}
+QString MasterWindow::typed(const QWidget *box) { return core::typed(box); }
 
 QVariant MasterWindow::storedNumber(const QString &text)
 {
@@ -81,15 +72,7 @@ QVariant MasterWindow::storedNumber(const QString &text)
 
 void MasterWindow::fillNames(QComboBox *list, const char *statement)
 {
-    QStringList names;
-    core::runDb([&] {
-        core::Query query(core::Conn(), statement);
-        while (query.next())
-            names << query.text(0);
-    });
-    list->clear();
-    list->addItems(names);
-    list->setCurrentIndex(-1);
+    core::fillNames(list, statement);
 }
 
 QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn,
@@ -108,6 +91,10 @@ void MasterWindow::setUpMaster(MasterSetup setup)
     if (!m_setup.pickedBox)
         m_setup.pickedBox = m_setup.keyBox;
     m_clearText = m_setup.inputs.without(m_setup.keyBox);
+
+    m_modes.addDefaultMode({m_setup.cmdAdd, m_setup.cmdDelete, m_setup.cmdUpdate});
+    m_modes.addDefaultMode(m_setup.defaultModeOnly);
+    m_modes.addEditModes({m_setup.CmdSave, m_setup.cmdCancel});
 
     QStringList headings;
     for (const ListColumn &column : m_setup.listColumns)
@@ -146,17 +133,12 @@ void MasterWindow::setUpMaster(MasterSetup setup)
     m_setup.list->setEnabled(true);
 }
 
-void MasterWindow::setDefaultButtons(bool defaultMode)
-{
-    setAllEnabled({m_setup.cmdAdd, m_setup.cmdDelete, m_setup.cmdUpdate}, defaultMode);
-    setAllEnabled(m_setup.defaultModeOnly, defaultMode);
-    setAllEnabled({m_setup.CmdSave, m_setup.cmdCancel}, !defaultMode);
-}
+void MasterWindow::setDefaultButtons(bool defaultMode) { m_modes.apply(defaultMode); }
 
 void MasterWindow::setEditControls(bool enabled)
 {
     core::EnableInputs(m_setup.inputs, enabled);
-    setAllEnabled(m_setup.editModeOnly, enabled);
+    core::setAllEnabled(m_setup.editModeOnly, enabled);
 }
 
 void MasterWindow::DefaultMode()
@@ -254,18 +236,7 @@ void MasterWindow::updateClicked()
     setDefaultButtons(false);
 }
 
-bool MasterWindow::passesChecks()
-{
-    for (const SaveCheck &check : m_setup.checks) {
-        if (!platform::boxText(check.box).isEmpty())
-            continue;
-        platform::msgBox(check.message);
-        if (check.focus && check.focus->isEnabled())
-            check.focus->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
+bool MasterWindow::passesChecks() { return core::passesChecks(m_setup.checks); }
 
 bool MasterWindow::writeRow()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/ModeTable.h"
+#include "core/SaveChecks.h"
 #include "platform/ControlSet.h"
 
 #include <QList>
@@ -32,13 +34,8 @@ struct ListColumn {
     Shown shown = Shown::Text;
 };
 
-// A check of Save: when the box's exact text is "" the message is shown (OK button,
-// program's title) and the focus moves to `focus` when it is given and enabled.
-struct SaveCheck {
-    QWidget *box;
-    QString message;
-    QWidget *focus = nullptr;
-};
+// A check of Save (shared with the other data windows).
+using SaveCheck = core::SaveCheck;
 
 // A delete guard: a row of `table` whose `column` equals the picked row's number
 // refuses the delete.
@@ -233,6 +230,7 @@ private:
 
     MasterSetup m_setup;
     platform::ControlSet m_clearText;
+    core::ModeTable m_modes;
     platform::LeaveChecks *m_leaveChecks = nullptr;
 };
 

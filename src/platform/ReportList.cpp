@@ -1,5 +1,7 @@
 #include "platform/ReportList.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -210,6 +212,46 @@ void ReportList::setRows(const QList<QStringList> &rows)
         for (int c = 0; c < columnCount(); ++c)
             collected.add(c < row.size() ? row.at(c) : QString());
     setRows(std::move(collected));
+}
+
+void ReportList::appendRow(const QStringList &cells)
+{
+    const int selected = selectedRow();
+    QList<QStringList> rows;
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columnCount(); ++c)
+            row << text(r, c);
+        rows << row;
+    }
+    rows << cells;
+    setRows(rows);
+    if (selected >= 0)
+        selectRow(selected);
+}
+
+QStringList ReportList::removeSelectedRow()
+{
+    const int selected = selectedRow();
+    if (selected < 0)
+        return {};
+    QStringList removed;
+    QList<QStringList> rows;
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columnCount(); ++c)
+            row << text(r, c);
+        if (r == selected)
+            removed = row;
+        else
+            rows << row;
+    }
+    if (rows.isEmpty())
+        clear();
+    else
+        setRows(rows);
+    selectRow(std::min(selected, int(rows.size()) - 1));
+    return removed;
 }
 
 int ReportList::rowCount() const { return m_model->rowCount(); }

@@ -84,6 +84,11 @@ public:
     // Replaces the rows and selects the first one.
     void setRows(ReportRows &&rows);
     void setRows(const QList<QStringList> &rows);
+    // Appends one row; after appending to an empty list that row is selected.
+    void appendRow(const QStringList &cells);
+    // Removes the selected row and returns its cells (empty when none is selected);
+    // the row that took its place, or the new last row, is then selected.
+    QStringList removeSelectedRow();
 
     int rowCount() const;
     int columnCount() const;

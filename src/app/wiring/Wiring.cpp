@@ -3,6 +3,8 @@
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
+#include "customer/FrmCustIn.h"
+#include "customer/FrmCustOrder.h"
 #include "masters/FrmCustomer.h"
 #include "masters/FrmMenu.h"
 #include "masters/FrmMenuCatgory.h"
@@ -69,6 +71,10 @@ void registerAllWindows()
                                    [] { return new payroll::FrmWorkerSalary; });
     WindowRegistry::registerWindow(WindowName::FrmSearch, WindowRegistry::Placement::TopLevel,
                                    [] { return new reports::FrmSearch; });
+    WindowRegistry::registerWindow(WindowName::FrmCustOrder, WindowRegistry::Placement::Child,
+                                   [] { return new customer::FrmCustOrder; });
+    WindowRegistry::registerWindow(WindowName::FrmCustIn, WindowRegistry::Placement::Child,
+                                   [] { return new customer::FrmCustIn; });
 }
 
 void installFontSubstitutions()

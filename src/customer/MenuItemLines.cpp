@@ -1,0 +1,93 @@
+#include "customer/MenuItemLines.h"
+
+#include "core/Module1.h"
+#include "core/Text.h"
+#include "platform/KeyFilter.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace customer {
+
+MenuItemLines::MenuItemLines(const Controls &controls, QObject *parent)
+    : QObject(parent), m_c(controls)
+{
+    m_c.items->setHeadings({QStringLiteral("Menu Item Name"), QStringLiteral("Menu ID"),
+                            QStringLiteral("Price")});
+    m_c.items->hideColumn(1);
+    m_c.lines->setHeadings({QStringLiteral("Menu Item Name"), QStringLiteral("RatePerUnit"),
+                            QStringLiteral("MenuItemNo")});
+    m_c.lines->hideColumn(2);
+    for (QLineEdit *box : {m_c.costPerPlate, m_c.minPeople, m_c.maxPeople}) {
+        platform::KeyFilter::install(box, core::ValidNum);
+        connect(box, &QLineEdit::textChanged, this, &MenuItemLines::calCost);
+    }
+    // A choice by the user only: clearing or filling the list runs nothing.
+    connect(m_c.category, &QComboBox::activated, this, &MenuItemLines::listItems);
+}
+
+void MenuItemLines::listItems()
+{
+    m_c.items->clear();
+    QList<QStringList> rows;
+    core::runDb([&] {
+        core::Query query(core::Conn(),
+                          "SELECT Menu.MenuItemNo, Menu.ItemName, Menu.Price FROM Menu "
+                          "JOIN MenuCategory ON Menu.CategoryId = MenuCategory.CategoryId "
+                          "WHERE MenuCategory.Category = ? ORDER BY Menu.ItemName, Menu.MenuItemNo",
+                          {m_c.category->currentText()});
+        while (query.next())
+            rows << QStringList{query.text(1),
+                                core::plainNumber(core::leadingNumber(query.text(0))),
+                                core::plainNumber(core::leadingNumber(query.text(2)))};
+    });
+    m_c.items->setRows(rows);
+}
+
+void MenuItemLines::calCost()
+{
+    const double perPlate = core::leadingNumber(m_c.costPerPlate->text());
+    m_c.costMax->setText(core::plainNumber(core::leadingNumber(m_c.maxPeople->text()) * perPlate));
+    m_c.costMin->setText(core::plainNumber(core::leadingNumber(m_c.minPeople->text()) * perPlate));
+}
+
+QStringList MenuItemLines::lineFor(int itemRow, double &price) const
+{
+    const QString name = core::trimBlanks(m_c.items->text(itemRow, 0));
+    const QString item = core::plainNumber(core::leadingNumber(m_c.items->text(itemRow, 1)));
+    QString priceText;
+    {
+        core::Query byName(core::Conn(),
+                           "SELECT Price FROM Menu WHERE ItemName = ? ORDER BY MenuItemNo LIMIT 1",
+                           {name});
+        if (byName.next()) {
+            priceText = byName.text(0);
+        } else {
+            // A stored name with blanks around it: the price of the row's own item.
+            core::Query byNumber(core::Conn(), "SELECT Price FROM Menu WHERE MenuItemNo = ?",
+                                 {qint64(core::leadingNumber(item))});
+            if (byNumber.next())
+                priceText = byNumber.text(0);
+        }
+    }
+    price = core::leadingNumber(priceText);
+    return {name, core::trimBlanks(priceText), item};
+}
+
+QStringList MenuItemLines::lineOf(const QString &name, const QString &price, const QString &item)
+{
+    return {core::trimBlanks(name), core::trimBlanks(price), core::trimBlanks(item)};
+}
+
+bool MenuItemLines::refuseWithoutItems(const QString &message) const
+{
+    if (m_c.items->rowCount() > 0)
+        return false;
+    platform::msgBox(message);
+    return true;
+}
+
+} // namespace customer

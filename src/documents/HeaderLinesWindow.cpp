@@ -1,0 +1,458 @@
+#include "documents/HeaderLinesWindow.h"
+
+#include "core/Module1.h"
+#include "core/Text.h"
+#include "core/WindowNames.h"
+#include "core/WindowRegistry.h"
+#include "platform/DatePicker.h"
+#include "platform/LeaveChecks.h"
+#include "platform/MessageBox.h"
+#include "platform/MultiLineBox.h"
+#include "platform/ReportList.h"
+#include "platform/WindowTracker.h"
+#include "reports/engine/Print.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace documents {
+
+namespace {
+const QString kAdd = QStringLiteral("ADD");
+const QString kUpdate = QStringLiteral("Update");
+const QString kDelete = QStringLiteral("Delete");
+const QString kSave = QStringLiteral("&Save");
+const QString kDeleteCaption = QStringLiteral("&Delete");
+
+const QString kNoRecord = QStringLiteral("No Record found!!!");
+const QString kAlreadyPresent = QStringLiteral("Item already present in Grid!!!");
+const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this record?");
+const QString kNothingToChange =
+    QStringLiteral("No record has the number %1, so nothing was saved.");
+const QString kNothingToDelete =
+    QStringLiteral("No record has the number %1, so nothing was deleted.");
+const QString kSearchWindow = QLatin1String(core::WindowName::FrmSearch);
+
+bool headerExists(core::Db &db, const QString &table, const QString &column,
+                  const QVariant &number)
+{
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                            .arg(core::quotedName(table), core::quotedName(column));
+    core::Query query(db, sql, {number});
+    return query.next();
+}
+} // namespace
+
+QString numberTakenMessage(qint64 taken, int proposed)
+{
+    return QStringLiteral("The number %1 was taken meanwhile; the next free number, %2, is "
+                          "proposed. Save again to store what you typed.")
+        .arg(taken)
+        .arg(proposed);
+}
+
+HeaderLinesWindow::HeaderLinesWindow(QWidget *parent) : QWidget(parent) {}
+
+HeaderLinesWindow::~HeaderLinesWindow() = default;
+
+void HeaderLinesWindow::setUpDocument(HeaderLinesSetup setup)
+{
+    m_setup = std::move(setup);
+    for (const auto &control : m_setup.inputs.controls()) {
+        if (control.widget == m_setup.numberBox)
+            continue;
+        using Kind = platform::ControlSet::Kind;
+        switch (control.kind) {
+        case Kind::TextBox:
+            m_allButNumber.addTextBox(static_cast<QLineEdit *>(control.widget.data()));
+            break;
+        case Kind::MultiLineBox:
+            m_allButNumber.addMultiLineBox(
+                static_cast<platform::MultiLineBox *>(control.widget.data()));
+            break;
+        case Kind::DropDownList:
+        case Kind::EditableCombo:
+            m_allButNumber.addComboBox(static_cast<QComboBox *>(control.widget.data()));
+            break;
+        case Kind::DatePicker:
+            m_allButNumber.addDatePicker(static_cast<platform::DatePicker *>(control.widget.data()));
+            break;
+        case Kind::ReportList:
+            break;
+        }
+    }
+
+    m_modes.addDefaultMode({m_setup.cmdAdd, m_setup.cmdUpdate, m_setup.cmdDelete, m_setup.print});
+    m_modes.addEditModes({m_setup.CmdSave, m_setup.cmdCancel});
+    // The search window's button stays disabled until the program has one.
+    if (m_setup.search) {
+        m_setup.search->setEnabled(false);
+        if (core::WindowRegistry::isRegistered(kSearchWindow))
+            m_modes.addDefaultMode({m_setup.search});
+        connect(m_setup.search, &QAbstractButton::clicked, this,
+                [] { core::WindowRegistry::bringForwardOrOpen(kSearchWindow); });
+    }
+
+    connect(m_setup.cmdAdd, &QAbstractButton::clicked, this, &HeaderLinesWindow::addClicked);
+    connect(m_setup.CmdSave, &QAbstractButton::clicked, this, &HeaderLinesWindow::saveClicked);
+    connect(m_setup.cmdUpdate, &QAbstractButton::clicked, this,
+            &HeaderLinesWindow::updateClicked);
+    connect(m_setup.cmdDelete, &QAbstractButton::clicked, this,
+            &HeaderLinesWindow::deleteClicked);
+    connect(m_setup.cmdCancel, &QAbstractButton::clicked, this,
+            &HeaderLinesWindow::cancelClicked);
+    if (m_setup.print)
+        connect(m_setup.print, &QAbstractButton::clicked, this, &HeaderLinesWindow::printShown);
+    connect(m_setup.addItem, &QAbstractButton::clicked, this,
+            &HeaderLinesWindow::addItemClicked);
+    connect(m_setup.deleteItem, &QAbstractButton::clicked, this,
+            &HeaderLinesWindow::deleteItemClicked);
+    connect(m_setup.items, &platform::ReportList::listClicked, this, [this] {
+        m_setup.addItem->setEnabled(true);
+        m_setup.deleteItem->setEnabled(true);
+    });
+    if (m_setup.linesClickEnablesDelete)
+        connect(m_setup.lines, &platform::ReportList::listClicked, this,
+                [this] { m_setup.deleteItem->setEnabled(true); });
+
+    // Locked until Update or Delete unlocks it for good.
+    m_setup.numberBox->setReadOnly(true);
+    if (m_setup.lookUpOnChange)
+        connect(m_setup.numberBox, &QLineEdit::textChanged, this,
+                &HeaderLinesWindow::numberChanged);
+
+    m_leaveChecks = new platform::LeaveChecks(this);
+    m_leaveChecks->attach(m_setup.numberBox, [this](QWidget *) {
+        const bool found = lookUp(LookupCause::Left);
+        return found || !m_setup.missKeepsFocus;
+    });
+    m_leaveChecks->exempt(m_setup.cmdCancel);
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    platform::WindowTracker::track(this);
+
+    // Opening.
+    fillCombo();
+    DefaultMode();
+}
+
+void HeaderLinesWindow::DefaultMode()
+{
+    Mode = QStringLiteral("");
+    m_modes.apply(true);
+    core::setAllEnabled({m_setup.addItem, m_setup.deleteItem}, false);
+    m_setup.items->clear();
+    if (m_setup.defaultModeEmptiesLines)
+        emptyLines();
+    core::EnableInputs(m_setup.inputs, false);
+    core::ClearInputs(m_setup.inputs);
+}
+
+void HeaderLinesWindow::setEditButtons()
+{
+    m_modes.apply(false);
+    core::setAllEnabled(m_setup.neverEnabled, false);
+}
+
+void HeaderLinesWindow::clearAllButNumber() { core::ClearInputs(m_allButNumber); }
+
+void HeaderLinesWindow::emptyLines() { m_setup.lines->clear(); }
+
+void HeaderLinesWindow::setSaveCaption(const QString &caption)
+{
+    m_setup.CmdSave->setText(caption);
+}
+
+void HeaderLinesWindow::addClicked()
+{
+    int number = 0;
+    if (!core::runDb(
+            [&] { number = core::nextRecordNumber(m_setup.headerTable, m_setup.numberColumn); }))
+        return;
+    if (number == 0) {
+        platform::msgBox(core::noFurtherNumberMessage());
+        return;
+    }
+    // The mode comes first, so that writing the number looks nothing up.
+    Mode = kAdd;
+    core::ClearInputs(m_setup.inputs);
+    emptyLines();
+    core::EnableInputs(m_setup.inputs, true);
+    platform::setBoxText(m_setup.numberBox, QString::number(number));
+    setEditButtons();
+    m_setup.numberBox->setEnabled(false);
+    if (m_setup.addFocus)
+        m_setup.addFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void HeaderLinesWindow::updateClicked()
+{
+    m_setup.numberBox->setReadOnly(false);
+    Mode = kUpdate;
+    setSaveCaption(kSave);
+    core::EnableInputs(m_setup.inputs, true);
+    m_setup.numberBox->setEnabled(true);
+    m_setup.numberBox->setFocus(Qt::OtherFocusReason);
+    setEditButtons();
+}
+
+void HeaderLinesWindow::deleteClicked()
+{
+    Mode = kDelete;
+    core::ClearInputs(m_setup.inputs);
+    core::EnableInputs(m_setup.inputs, false);
+    if (m_setup.deleteEmptiesLines)
+        emptyLines();
+    m_setup.numberBox->setEnabled(true);
+    m_setup.numberBox->setReadOnly(false);
+    m_setup.numberBox->setFocus(Qt::OtherFocusReason);
+    setSaveCaption(kDeleteCaption);
+    setEditButtons();
+}
+
+void HeaderLinesWindow::cancelClicked()
+{
+    Mode = QStringLiteral("Cancel");
+    core::ClearInputs(m_setup.inputs);
+    emptyLines();
+    if (m_setup.cancelEnablesInputs)
+        core::EnableInputs(m_setup.inputs, true);
+    DefaultMode();
+    setSaveCaption(kSave);
+    core::setAllEnabled(m_setup.neverEnabled, false);
+}
+
+void HeaderLinesWindow::receiveRecordNumber(const QString &number)
+{
+    platform::setBoxText(m_setup.numberBox, number);
+    m_setup.numberBox->setEnabled(true);
+    m_setup.cmdCancel->setEnabled(true);
+    core::WindowRegistry::activate(this);
+    m_setup.numberBox->setFocus(Qt::OtherFocusReason);
+}
+
+void HeaderLinesWindow::numberChanged()
+{
+    // A text the window writes while loading names the row being loaded.
+    if (m_loading)
+        return;
+    lookUp(m_setup.numberBox->isModified() ? LookupCause::Typed : LookupCause::Program);
+}
+
+bool HeaderLinesWindow::lookUp(LookupCause cause)
+{
+    if (m_setup.noLookupInAdd && Mode == kAdd)
+        return true;
+    const QVariant number = core::boundNumber(m_setup.numberBox->text());
+    if (number.toDouble() == 0)
+        return true;
+
+    bool found = false;
+    QList<QStringList> lines;
+    m_loading = true;
+    const bool read = core::runDb([&] {
+        core::Db &db = core::Conn();
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                .arg(core::quotedName(m_setup.headerTable),
+                                     core::quotedName(m_setup.numberColumn));
+        core::Query row(db, sql, {number});
+        if (!row.next())
+            return;
+        found = true;
+        emptyLines();
+        GetRecords(row);
+        recordLoaded(row);
+        core::Query joined(db, linesStatement(), {number});
+        while (joined.next())
+            lines << lineOf(joined);
+    });
+    m_loading = false;
+    if (!read)
+        return true;
+    if (found) {
+        m_setup.lines->setRows(lines);
+        return true;
+    }
+
+    if (cause == LookupCause::Typed) {
+        // Typing on: the text stays, and what the window showed goes.
+        clearAllButNumber();
+        emptyLines();
+        return true;
+    }
+    platform::msgBox(kNoRecord, platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    platform::setBoxText(m_setup.numberBox, QString());
+    core::ClearInputs(m_setup.inputs);
+    if (m_setup.missEmptiesLines)
+        emptyLines();
+    if (m_setup.numberBox->isEnabled())
+        m_setup.numberBox->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void HeaderLinesWindow::addItemClicked()
+{
+    if (addItemRefused())
+        return;
+    const int itemRow = m_setup.items->selectedRow();
+    if (itemRow < 0)
+        return;
+    const QString name = m_setup.items->text(itemRow, 0);
+    for (int r = 0; r < m_setup.lines->rowCount(); ++r)
+        if (m_setup.lines->text(r, 0) == name) {
+            platform::msgBox(kAlreadyPresent, platform::MsgButtons::Ok,
+                             platform::MsgIcon::Information);
+            return;
+        }
+    QStringList line;
+    double amount = 0;
+    if (!core::runDb([&] { line = lineToAdd(itemRow, amount); }) || line.isEmpty())
+        return;
+    m_setup.lines->appendRow(line);
+    if (m_setup.amountBox)
+        platform::setBoxText(m_setup.amountBox,
+                             core::plainNumber(core::leadingNumber(m_setup.amountBox->text()) +
+                                               amount));
+    lineAdded();
+}
+
+void HeaderLinesWindow::deleteItemClicked()
+{
+    const int row = m_setup.lines->selectedRow();
+    if (row < 0)
+        return;
+    if (m_setup.amountBox)
+        platform::setBoxText(
+            m_setup.amountBox,
+            core::plainNumber(core::leadingNumber(m_setup.amountBox->text()) -
+                              core::leadingNumber(m_setup.lines->text(row, m_setup.lineAmountColumn))));
+    m_setup.lines->removeSelectedRow();
+}
+
+bool HeaderLinesWindow::deleteRecord()
+{
+    if (platform::msgBox(kDeleteQuestion, platform::MsgButtons::YesNo,
+                         platform::MsgIcon::Critical) != platform::MsgAnswer::Yes)
+        return false;
+    const QVariant number = core::boundNumber(m_setup.numberBox->text());
+    bool missing = false;
+    if (!core::runDb([&] {
+            core::Db &db = core::Conn();
+            db.transaction([&] {
+                if (!headerExists(db, m_setup.headerTable, m_setup.numberColumn, number)) {
+                    missing = true;
+                    return;
+                }
+                db.deleteWhere(m_setup.linesTable, m_setup.numberColumn, number);
+                db.deleteWhere(m_setup.headerTable, m_setup.numberColumn, number);
+            });
+        }))
+        return false;
+    if (missing) {
+        platform::msgBox(kNothingToDelete.arg(number.toString()));
+        return false;
+    }
+    return true;
+}
+
+bool HeaderLinesWindow::write()
+{
+    enum class Outcome { Written, Taken, Missing, Refused };
+    Outcome outcome = Outcome::Written;
+    QString refusal;
+    int proposed = 0;
+    const QVariant number = core::boundNumber(m_setup.numberBox->text());
+    const bool adding = Mode == kAdd;
+    const bool done = core::runDb([&] {
+        core::Db &db = core::Conn();
+        db.transaction([&] {
+            if (adding && headerExists(db, m_setup.headerTable, m_setup.numberColumn, number)) {
+                outcome = Outcome::Taken;
+                proposed = core::nextRecordNumber(m_setup.headerTable, m_setup.numberColumn);
+                return;
+            }
+            refusal = saveRefusal(db);
+            if (!refusal.isEmpty()) {
+                outcome = Outcome::Refused;
+                return;
+            }
+            core::Fields header{{m_setup.numberColumn, number}};
+            header += headerFields();
+            if (adding) {
+                db.insertRow(m_setup.headerTable, header);
+            } else {
+                if (db.updateByKey(m_setup.headerTable, m_setup.numberColumn, number, header) ==
+                    0) {
+                    outcome = Outcome::Missing;
+                    return;
+                }
+                db.deleteWhere(m_setup.linesTable, m_setup.numberColumn, number);
+            }
+            for (int line = 0; line < m_setup.lines->rowCount(); ++line) {
+                core::Fields fields{{m_setup.numberColumn, number}};
+                fields += lineFields(line);
+                db.insertRow(m_setup.linesTable, fields);
+            }
+            extraWrites(db, number);
+        });
+    });
+    if (!done)
+        return false;
+    switch (outcome) {
+    case Outcome::Written:
+        return true;
+    case Outcome::Taken:
+        if (proposed == 0) {
+            platform::msgBox(core::noFurtherNumberMessage());
+            return false;
+        }
+        platform::setBoxText(m_setup.numberBox, QString::number(proposed));
+        platform::msgBox(numberTakenMessage(number.toLongLong(), proposed));
+        return false;
+    case Outcome::Missing:
+        platform::msgBox(kNothingToChange.arg(number.toString()));
+        return false;
+    case Outcome::Refused:
+        platform::msgBox(refusal);
+        return false;
+    }
+    return false;
+}
+
+void HeaderLinesWindow::backToDefault()
+{
+    Mode = QStringLiteral("");
+    core::ClearInputs(m_setup.inputs);
+    emptyLines();
+    DefaultMode();
+    setSaveCaption(kSave);
+    savedRefill();
+}
+
+void HeaderLinesWindow::saveClicked()
+{
+    if (!core::passesChecks(m_setup.checks))
+        return;
+    if (Mode == kDelete) {
+        if (deleteRecord())
+            backToDefault();
+        return;
+    }
+    if ((Mode == kAdd || Mode == kUpdate) && write())
+        backToDefault();
+}
+
+void HeaderLinesWindow::printShown()
+{
+    if (core::trimBlanks(m_setup.numberBox->text()).isEmpty()) {
+        platform::msgBox(m_setup.noNumberToPrint);
+        return;
+    }
+    // The window closes once the preview is shown; after a failure (already shown to
+    // the user) it stays open.
+    if (reports::printReport(m_setup.layout(), {m_setup.numberBox->text()}))
+        platform::WindowTracker::closeWindow(this);
+}
+
+} // namespace documents

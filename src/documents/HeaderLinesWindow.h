@@ -1,0 +1,249 @@
+#pragma once
+
+#include "core/Database.h"
+#include "core/HandBack.h"
+#include "core/ModeTable.h"
+#include "core/SaveChecks.h"
+#include "platform/ControlSet.h"
+#include "reports/engine/ReportLayout.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace platform {
+class LeaveChecks;
+class ReportList;
+} // namespace platform
+
+namespace documents {
+
+// Everything a header-and-lines window tells the base about itself. Pointers are the
+// window's own controls (normally from its .ui); unset pointers switch the step off.
+struct HeaderLinesSetup {
+    // The header table and its whole-number key; the lines table keeps the header's
+    // number in a column of the same name.
+    QString headerTable;
+    QString numberColumn;
+    QString linesTable;
+
+    // The number box: locked (read-only) at opening, unlocked for good by Update and
+    // Delete; disabled outside Update and Delete unless a hand-back enabled it.
+    QLineEdit *numberBox = nullptr;
+
+    // The buttons of the cycle; `print` and `search` are enabled in the default mode
+    // only (search only once the search window is registered).
+    QAbstractButton *cmdAdd = nullptr;
+    QAbstractButton *CmdSave = nullptr;
+    QAbstractButton *cmdUpdate = nullptr;
+    QAbstractButton *cmdDelete = nullptr;
+    QAbstractButton *cmdCancel = nullptr;
+    QAbstractButton *search = nullptr;
+    QAbstractButton *print = nullptr;
+    // Takes the five buttons of the cycle from a generated form, which names them alike.
+    template <typename Form> void takeButtons(const Form &form)
+    {
+        cmdAdd = form.cmdAdd;
+        CmdSave = form.CmdSave;
+        cmdUpdate = form.cmdUpdate;
+        cmdDelete = form.cmdDelete;
+        cmdCancel = form.cmdCancel;
+    }
+
+    // The item buttons: enabled by clicks in the lists, disabled only by DefaultMode.
+    QAbstractButton *addItem = nullptr;
+    QAbstractButton *deleteItem = nullptr;
+    // The list to pick items from (a click enables both item buttons) and the lines.
+    platform::ReportList *items = nullptr;
+    platform::ReportList *lines = nullptr;
+    // A click in the lines enables the delete-item button.
+    bool linesClickEnablesDelete = false;
+
+    // The running total: adding a line adds its amount to this box, deleting one takes
+    // the leading number of the line's cell at `lineAmountColumn` off it.
+    QLineEdit *amountBox = nullptr;
+    int lineAmountColumn = 1;
+
+    // Every input control, the number box included, in the window's own order:
+    // ClearInputs and EnableInputs act on these.
+    platform::ControlSet inputs;
+    // Controls EnableInputs enables that stay disabled in every mode (a box only ever
+    // filled by a pick).
+    QList<QWidget *> neverEnabled;
+
+    // Where Add puts the focus (nullptr: it does not move it). Update and Delete put
+    // it into the number box.
+    QWidget *addFocus = nullptr;
+
+    // Save's checks, in order; in every mode, Delete included.
+    QList<core::SaveCheck> checks;
+
+    // The lookup by number: on every change of the number box's text (as well as on
+    // leaving it), or on leaving it only.
+    bool lookUpOnChange = false;
+    // In "ADD" the lookup loads nothing.
+    bool noLookupInAdd = false;
+    // What a lookup that finds no header does: empty the lines too, and keep the focus
+    // in the number box (the control pressed does not act).
+    bool missEmptiesLines = true;
+    bool missKeepsFocus = false;
+
+    // DefaultMode empties the lines (it always empties the item list); Delete empties them.
+    bool defaultModeEmptiesLines = false;
+    bool deleteEmptiesLines = false;
+    // Cancel enables the inputs before DefaultMode (as some windows' Cancel does).
+    bool cancelEnablesInputs = false;
+
+    // Print: the layout shown with the number box's text (untrimmed) as its one value,
+    // and the message for an empty or blank number box.
+    std::function<reports::ReportLayout()> layout;
+    QString noNumberToPrint;
+};
+
+// The base of the windows made of a header row with item lines (orders, invoices):
+// a mode text Mode, compared exactly: "" (default), "ADD", "Update", "Delete", and
+// "Cancel" for a moment while Cancel empties the window. The steps:
+//
+//   Opening       fillCombo, DefaultMode
+//   DefaultMode   Mode ""; Add, Update, Delete, Search, Print enabled; Save, Cancel
+//                 and the item buttons disabled; the item list emptied (and the lines,
+//                 by setup); EnableInputs false; ClearInputs
+//   Add           the next number (none: core's message, nothing changes); Mode "ADD";
+//                 ClearInputs; lines emptied; EnableInputs true; the number written;
+//                 buttons for editing; the number box disabled; focus to addFocus
+//   Update        number box unlocked; Mode "Update"; EnableInputs true; the number box
+//                 enabled with the focus; buttons for editing
+//   Delete        Mode "Delete"; ClearInputs; EnableInputs false; number box enabled,
+//                 unlocked, with the focus; Save captioned "&Delete"; buttons for editing
+//   Cancel        Mode "Cancel"; ClearInputs; lines emptied; DefaultMode; "&Save"
+//   Add Item      addItemRefused(); no item selected: nothing; an equal first column
+//                 among the lines: "Item already present in Grid!!!"; else lineToAdd(),
+//                 appended, its amount added to amountBox, lineAdded()
+//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed
+//   Lookup        n = leading number of the number box; 0: nothing; no header row: the
+//                 miss (see the setup's flags); else lines emptied, GetRecords(row),
+//                 recordLoaded(row), the lines read by linesStatement() through lineOf()
+//   Save          the checks; "Delete": the stop-icon question, then on Yes one
+//                 transaction deleting the lines and the header; "ADD" / "Update": one
+//                 transaction writing the header (headerFields()), the lines
+//                 (lineFields()) and extraWrites(). Then Mode "", ClearInputs, lines
+//                 emptied, DefaultMode, "&Save", savedRefill(). A failed statement rolls
+//                 everything back: the database's text is shown, mode and contents stay.
+//   Print         blank number: noNumberToPrint; else the layout; shown: window closed
+//   Search        brings the search window forward or opens it
+//   Hand-back     receiveRecordNumber: the number written into the number box, the box
+//                 and Cancel enabled, the focus into the box
+//
+// A window's constructor builds its controls, then calls setUpDocument() once, which
+// wires the buttons, lists and leave checks, tracks the window and runs Opening.
+class HeaderLinesWindow : public QWidget, public core::RecordNumberReceiver
+{
+    Q_OBJECT
+public:
+    const QString &mode() const { return Mode; }
+
+    // Enters the default mode.
+    virtual void DefaultMode();
+
+    // The search window's hand-back.
+    void receiveRecordNumber(const QString &number) override;
+
+protected:
+    explicit HeaderLinesWindow(QWidget *parent = nullptr);
+    ~HeaderLinesWindow() override;
+
+    // Wires the window and runs Opening; call once, at the end of the constructor.
+    void setUpDocument(HeaderLinesSetup setup);
+
+    // ---- What a window supplies -------------------------------------------------
+
+    // Opening: fills the window's pick lists, before DefaultMode.
+    virtual void fillCombo() {}
+
+    // The header's columns as Save writes them, in the table's order, the number
+    // column excluded (the base writes the number first). Runs inside the transaction.
+    virtual core::Fields headerFields() = 0;
+    // A line's columns as Save writes them, the number column excluded (written first).
+    virtual core::Fields lineFields(int line) = 0;
+    // Further writes of a Save in "ADD" or "Update" inside the same transaction (an
+    // invoice marks its order). `number` is the header's number as bound.
+    virtual void extraWrites(core::Db &, const QVariant & /*number*/) {}
+    // A refusal of Save after the checks, run inside the transaction before anything
+    // is written: a non-empty message is shown and nothing is written.
+    virtual QString saveRefusal(core::Db &) { return QString(); }
+
+    // Copies a header row into the controls (the row's columns by name).
+    virtual void GetRecords(const core::Query &row) = 0;
+    // After GetRecords in a lookup: further state taken from the header row.
+    virtual void recordLoaded(const core::Query &) {}
+    // The statement of a header's joined lines, one `?` for the number, in the order
+    // the lines were written; each row becomes a line through lineOf().
+    virtual const char *linesStatement() const = 0;
+    virtual QStringList lineOf(const core::Query &row) const = 0;
+
+    // Add Item: shows the window's message and returns true when no item can be
+    // added at all (nothing to pick from, missing quantity).
+    virtual bool addItemRefused() { return false; }
+    // The line for the selected item row, and its amount; an empty list adds nothing.
+    // Runs inside the database work, so it may throw core::DbError.
+    virtual QStringList lineToAdd(int itemRow, double &amount) = 0;
+    // After a line is added (a window that empties its quantity boxes).
+    virtual void lineAdded() {}
+
+    // After a completed Save, back in the default mode (a window that refills a list).
+    virtual void savedRefill() {}
+
+    // ---- What the base offers ---------------------------------------------------
+
+    // The lookup by number (LoadOrder, the invoice load). Returns false when it found
+    // no header and the setup keeps the focus in the box.
+    enum class LookupCause { Typed, Left, Program };
+    bool lookUp(LookupCause cause);
+
+    // Empties every input but the number box (what a missed lookup empties).
+    void clearAllButNumber();
+    void emptyLines();
+    void setSaveCaption(const QString &caption);
+    // Shows a layout with the number box's text, closing the window once it is shown.
+    void printShown();
+
+    const HeaderLinesSetup &setup() const { return m_setup; }
+
+    QString Mode;
+
+private:
+    void addClicked();
+    void updateClicked();
+    void deleteClicked();
+    void cancelClicked();
+    void saveClicked();
+    void addItemClicked();
+    void deleteItemClicked();
+    void numberChanged();
+    // Writes by Mode; true when the window goes back to the default mode.
+    bool write();
+    bool deleteRecord();
+    void backToDefault();
+    void setEditButtons();
+
+    HeaderLinesSetup m_setup;
+    platform::ControlSet m_allButNumber;
+    core::ModeTable m_modes;
+    platform::LeaveChecks *m_leaveChecks = nullptr;
+    bool m_loading = false;
+
+protected:
+    // For a window's own leave checks (the customer list); created by setUpDocument.
+    platform::LeaveChecks *leaveChecks() const { return m_leaveChecks; }
+};
+
+// The message shown when a new record's number was taken meanwhile.
+QString numberTakenMessage(qint64 taken, int proposed);
+
+} // namespace documents

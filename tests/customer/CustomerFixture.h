@@ -1,0 +1,101 @@
+#pragma once
+
+// Shared set-up of the customer order and invoice window tests: a fresh database with
+// customers, categories and menu items, the window opened from the menu, and the
+// user's ways of choosing entries.
+#include "platform/MessageBox.h"
+#include "platform/ReportList.h"
+#include "reports/engine/ReportPreview.h"
+#include "support/StoredRows.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+inline const QString kNoRecord = QStringLiteral("No Record found!!!");
+inline const QString kAlreadyPresent = QStringLiteral("Item already present in Grid!!!");
+inline const QString kDeleteQuestion =
+    QStringLiteral("Are you sure you want to delete this record?");
+
+class CustomerFixture
+{
+public:
+    explicit CustomerFixture(const QStringList &menu) : m_menu(menu) {}
+
+    // Customers 1 Asha, 2 Ravi, 3 Asha; categories Starters, Sweets, Empty; items
+    // Soup 250, Tikka 120, "Vada " 80 (stored with a blank) in Starters, Halwa 50 and
+    // HALWA 60 in Sweets.
+    void seed()
+    {
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO Customer (CustomerId, Name) VALUES (1,'Asha'),(2,'Ravi'),(3,'Asha')");
+        db.execute("INSERT INTO MenuCategory VALUES (1,'Starters'),(2,'Sweets'),(3,'Empty')");
+        db.execute("INSERT INTO Menu VALUES (10,'Soup',250,1),(11,'Tikka',120,1),(12,'Vada ',80,1),"
+                   "(20,'Halwa',50,2),(21,'HALWA',60,2)");
+    }
+    // An order with its lines, as the order window stores one.
+    void addOrder(int number, int customer, const QList<int> &items, double perPlate = 370,
+                  bool invoiced = false)
+    {
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO CustOrder VALUES (?, ?, '5 Hill Road', ?, 50, 80, "
+                   "'2024-03-01 10:15:30', '2024-03-09 18:45:10', ?)",
+                   {number, customer, perPlate, invoiced ? 1 : 0});
+        for (int item : items)
+            db.execute("INSERT INTO CustOrderChild VALUES (?, ?)", {number, item});
+    }
+
+    // A fresh program folder and main window; seed, then show().
+    void start() { f = std::make_unique<WindowFixture>(); }
+    QWidget *show() { return f->open(m_menu); }
+
+    // Chooses the entry at `index` of a drop-down list with the arrow keys, as the user does.
+    void choose(const QString &combo, int index)
+    {
+        auto *box = f->control<QComboBox>(combo);
+        box->setFocus(Qt::OtherFocusReason);
+        while (box->currentIndex() < index)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        while (box->currentIndex() > index)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QApplication::processEvents();
+    }
+    // Chooses a category, picks its item row and presses Add Item.
+    void addItem(const QString &categoryCombo, int category, int row)
+    {
+        choose(categoryCombo, category);
+        f->clickRow("LstItemName", row);
+        f->click("CmdAddItem");
+    }
+    QString label(const QString &name) const { return f->control<QLabel>(name)->text(); }
+    bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }
+    QList<QStringList> stored(const char *statement) { return storedRows(f->folder.db(), statement); }
+
+    static QList<reports::ReportPreview *> previews()
+    {
+        QList<reports::ReportPreview *> list;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<reports::ReportPreview *>(w); p && p->isVisible())
+                list << p;
+        return list;
+    }
+    static void closePreviews()
+    {
+        for (reports::ReportPreview *p : previews())
+            p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<WindowFixture> f;
+
+private:
+    QStringList m_menu;
+};
+
+} // namespace testing
