@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace core {
+namespace core
+{
 
 QString trimBlanks(const QString &text)
 {
@@ -110,7 +111,8 @@ QString generalDate(const QDateTime &value)
     return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-namespace {
+namespace
+{
 // A day and its time of day as the machine's clocks show them. A time the clocks skip
 // when daylight saving starts (at midnight in some places) is still that day: it is
 // taken as the same time after the day's start, as the clocks then read.
@@ -149,6 +151,59 @@ QString storedDate(const QDateTime &value)
 QDateTime parseStoredDate(const QString &text)
 {
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+QString generalDateFromStored(const QString &stored)
+{
+    // yyyy-MM-dd HH:mm:ss: digits everywhere but at the separators.
+    constexpr int kLength = 19;
+    bool digits = stored.size() == kLength;
+    for (int i = 0; digits && i < kLength; ++i) {
+        const QChar ch = stored.at(i);
+        switch (i) {
+        case 4:
+        case 7:
+            digits = ch == QLatin1Char('-');
+            break;
+        case 10:
+            digits = ch == QLatin1Char(' ');
+            break;
+        case 13:
+        case 16:
+            digits = ch == QLatin1Char(':');
+            break;
+        default:
+            digits = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        }
+    }
+    const auto number = [&](int at, int length) {
+        int value = 0;
+        for (int i = at; i < at + length; ++i)
+            value = value * 10 + (stored.at(i).unicode() - '0');
+        return value;
+    };
+    if (!digits || !QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) ||
+        number(11, 2) > 23 || number(14, 2) > 59 || number(17, 2) > 59)
+        return generalDate(parseStoredDate(stored));
+    QString text(kLength, Qt::Uninitialized);
+    QChar *out = text.data();
+    const QChar *in = stored.constData();
+    // dd/MM/yyyy
+    out[0] = in[8];
+    out[1] = in[9];
+    out[2] = QLatin1Char('/');
+    out[3] = in[5];
+    out[4] = in[6];
+    out[5] = QLatin1Char('/');
+    for (int i = 0; i < 4; ++i)
+        out[6 + i] = in[i];
+    if (stored.endsWith(QLatin1String(" 00:00:00"))) {
+        text.truncate(10);
+        return text;
+    }
+    for (int i = 10; i < kLength; ++i)
+        out[i] = in[i];
+    return text;
 }
 
 } // namespace core

@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
-namespace core {
+namespace core
+{
 
 // Removes leading and trailing blanks (spaces) only; line breaks and tabs stay.
 QString trimBlanks(const QString &text);
@@ -26,5 +27,10 @@ QDateTime parseGeneralDate(const QString &text);
 QString storedDate(const QDateTime &value);
 // Reads a stored date (a date alone counts as midnight); invalid when it is not one.
 QDateTime parseStoredDate(const QString &text);
+
+// The general date text of a stored date, made by rearranging the stored text's
+// characters (no date arithmetic, so a time that daylight saving skips shows as
+// stored); any other text goes through generalDate(parseStoredDate(text)).
+QString generalDateFromStored(const QString &stored);
 
 } // namespace core

@@ -15,9 +15,11 @@
 
 #include <cmath>
 
-namespace masters {
+namespace masters
+{
 
-namespace {
+namespace
+{
 const QString kAdd = QStringLiteral("ADD");
 const QString kUpdate = QStringLiteral("UPDATE");
 
@@ -108,7 +110,8 @@ QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn
                                  const QString &keyColumn, const QString &name,
                                  const QString &missing)
 {
-    const QString key = core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
+    const QString key =
+        core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
     if (key.isEmpty())
         throw core::DbError(missing.toStdString());
     return keyValue(key);
@@ -223,7 +226,7 @@ void MasterWindow::fillList()
         while (query.next()) {
             for (int c = 0; c < at.size(); ++c) {
                 if (columns.at(c).shown == ListColumn::Shown::GeneralDate)
-                    rows.add(core::generalDate(core::parseStoredDate(query.text(at.at(c)))));
+                    rows.add(core::generalDateFromStored(query.text(at.at(c))));
                 else
                     query.addText(rows, at.at(c));
             }

@@ -13,12 +13,18 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("both sides") << "  Ravi  " << "Ravi";
-        QTest::newRow("inner kept") << " a  b " << "a  b";
-        QTest::newRow("tab kept") << "\tx\t" << "\tx\t";
-        QTest::newRow("line breaks kept") << " line1\r\nline2\n " << "line1\r\nline2\n";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("both sides") << "  Ravi  "
+                                    << "Ravi";
+        QTest::newRow("inner kept") << " a  b "
+                                    << "a  b";
+        QTest::newRow("tab kept") << "\tx\t"
+                                  << "\tx\t";
+        QTest::newRow("line breaks kept") << " line1\r\nline2\n "
+                                          << "line1\r\nline2\n";
     }
     void trimBlanks()
     {
@@ -118,13 +124,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QDate>("day");
         QTest::newRow("hour skipped at 01:00")
-            << QByteArray("Europe/London") << "2026-03-29 01:30:00" << "29/03/2026 01:30:00"
-            << QDate(2026, 3, 29);
+            << QByteArray("Europe/London") << "2026-03-29 01:30:00"
+            << "29/03/2026 01:30:00" << QDate(2026, 3, 29);
         QTest::newRow("midnight skipped")
-            << QByteArray("America/Sao_Paulo") << "2018-11-04 00:00:00" << "04/11/2018"
-            << QDate(2018, 11, 4);
+            << QByteArray("America/Sao_Paulo") << "2018-11-04 00:00:00"
+            << "04/11/2018" << QDate(2018, 11, 4);
         QTest::newRow("day only, midnight skipped")
-            << QByteArray("America/Sao_Paulo") << "2018-11-04" << "04/11/2018" << QDate(2018, 11, 4);
+            << QByteArray("America/Sao_Paulo") << "2018-11-04"
+            << "04/11/2018" << QDate(2018, 11, 4);
     }
     void datesInClockChanges()
     {
@@ -146,6 +153,57 @@ private slots:
         QCOMPARE(fromStore.date(), day);
         QVERIFY(fromList.isValid());
         QCOMPARE(fromList.date(), day);
+    }
+
+    // The list's quick path from a stored date to its general date, under a fixed zone
+    // whose clocks skip 02:00 to 03:00 on 2026-03-29.
+    void generalDateFromStored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight") << "2008-02-03 00:00:00"
+                                  << "03/02/2008";
+        QTest::newRow("a time") << "2008-02-03 14:05:09"
+                                << "03/02/2008 14:05:09";
+        QTest::newRow("a second after midnight") << "2024-12-31 00:00:01"
+                                                 << "31/12/2024 00:00:01";
+        QTest::newRow("a time the clocks skip") << "2026-03-29 02:30:00"
+                                                << "29/03/2026 02:30:00";
+        QTest::newRow("day only") << "2026-03-09"
+                                  << "09/03/2026";
+        QTest::newRow("not a date") << "next week"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no such day") << "2024-02-30 10:00:00"
+                                     << "";
+        QTest::newRow("no such hour") << "2024-02-03 24:00:00"
+                                      << "";
+        QTest::newRow("letters in the digits") << "2024-0a-03 10:00:00"
+                                               << "";
+        QTest::newRow("other separators") << "2024/02/03 10:00:00"
+                                          << "";
+        QTest::newRow("blank after") << "2008-02-03 14:05:09 "
+                                     << "03/02/2008 14:05:09";
+    }
+    void generalDateFromStored()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QString quick = core::generalDateFromStored(stored);
+        const QString general = core::generalDate(core::parseStoredDate(stored));
+        if (before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", before);
+        tzset();
+        QCOMPARE(quick, shown);
+        // Outside the clocks' gap both paths agree.
+        if (!stored.startsWith(QLatin1String("2026-03-29")))
+            QCOMPARE(quick, general);
     }
 };
 

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 // A number already in the form plainNumber gives it: an optional minus sign, a whole
 // part without leading zeros, an optional decimal part not ending in 0, at most 15
@@ -75,9 +77,9 @@ QString shownValue(const QString &value, LayoutItem::Shown shown)
         break;
     }
     case LayoutItem::Shown::Date: {
-        const QDateTime date = core::parseStoredDate(value);
-        if (date.isValid())
-            return core::generalDate(date);
+        const QString date = core::generalDateFromStored(value);
+        if (!date.isEmpty())
+            return date;
         break;
     }
     }
