@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace core
-{
+namespace core {
 
 QString trimBlanks(const QString &text)
 {
@@ -111,8 +110,7 @@ QString generalDate(const QDateTime &value)
     return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-namespace
-{
+namespace {
 // A day and its time of day as the machine's clocks show them. A time the clocks skip
 // when daylight saving starts (at midnight in some places) is still that day: it is
 // taken as the same time after the day's start, as the clocks then read.

@@ -3,8 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace core
-{
+namespace core {
 
 // Removes leading and trailing blanks (spaces) only; line breaks and tabs stay.
 QString trimBlanks(const QString &text);

@@ -7,11 +7,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-namespace core
-{
+namespace core {
 
-namespace
-{
+namespace {
 struct Registration {
     WindowRegistry::Placement placement;
     WindowRegistry::Factory factory;
@@ -26,10 +24,7 @@ WindowRegistry::ChildHost &childHost()
     static WindowRegistry::ChildHost host;
     return host;
 }
-QString key(const QString &name)
-{
-    return name.toUpper();
-}
+QString key(const QString &name) { return name.toUpper(); }
 
 bool canTakeFocus(const QWidget *control)
 {
@@ -89,15 +84,9 @@ bool WindowRegistry::isRegistered(const QString &name)
     return registrations().contains(key(name));
 }
 
-void WindowRegistry::clear()
-{
-    registrations().clear();
-}
+void WindowRegistry::clear() { registrations().clear(); }
 
-void WindowRegistry::setChildHost(ChildHost host)
-{
-    childHost() = std::move(host);
-}
+void WindowRegistry::setChildHost(ChildHost host) { childHost() = std::move(host); }
 
 QWidget *WindowRegistry::show(const QString &name)
 {

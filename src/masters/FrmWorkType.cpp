@@ -5,8 +5,7 @@
 #include "core/Module1.h"
 #include "platform/KeyFilter.h"
 
-namespace masters
-{
+namespace masters {
 
 FrmWorkType::FrmWorkType(QWidget *parent) : MasterWindow(parent), ui(new Ui::FrmWorkType)
 {

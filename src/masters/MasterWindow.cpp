@@ -15,11 +15,9 @@
 
 #include <cmath>
 
-namespace masters
-{
+namespace masters {
 
-namespace
-{
+namespace {
 const QString kAdd = QStringLiteral("ADD");
 const QString kUpdate = QStringLiteral("UPDATE");
 
@@ -110,8 +108,7 @@ QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn
                                  const QString &keyColumn, const QString &name,
                                  const QString &missing)
 {
-    const QString key =
-        core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
+    const QString key = core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
     if (key.isEmpty())
         throw core::DbError(missing.toStdString());
     return keyValue(key);

@@ -6,11 +6,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 // Blanks are trimmed from both ends; line breaks and tabs stay. A blank is one byte
 // in UTF-8, so the bytes are trimmed before they become text.
 std::string_view trimBlanksOnly(std::string_view text)
@@ -58,10 +56,7 @@ void ReportListModel::setRows(ReportRows &&rows)
     endResetModel();
 }
 
-void ReportListModel::clear()
-{
-    setCells({});
-}
+void ReportListModel::clear() { setCells({}); }
 
 void ReportListModel::appendRow(const QStringList &cells)
 {
@@ -152,10 +147,7 @@ void ReportRows::reserve(int rows)
     m_text.reserve(cells * 16);
 }
 
-void ReportRows::endCell()
-{
-    m_ends.push_back(quint32(m_text.size()));
-}
+void ReportRows::endCell() { m_ends.push_back(quint32(m_text.size())); }
 
 void ReportRows::add(const QString &text)
 {
@@ -199,10 +191,7 @@ void ReportList::hideColumn(int column)
     header()->resizeSection(column, 0);
 }
 
-void ReportList::clear()
-{
-    m_model->clear();
-}
+void ReportList::clear() { m_model->clear(); }
 
 void ReportList::setRows(ReportRows &&rows)
 {
@@ -283,18 +272,9 @@ void ReportList::shareWidthEqually()
         setColumnWidth(c, width);
 }
 
-int ReportList::rowCount() const
-{
-    return m_model->rowCount();
-}
-int ReportList::columnCount() const
-{
-    return m_model->columnCount();
-}
-QString ReportList::text(int row, int column) const
-{
-    return m_model->cell(row, column);
-}
+int ReportList::rowCount() const { return m_model->rowCount(); }
+int ReportList::columnCount() const { return m_model->columnCount(); }
+QString ReportList::text(int row, int column) const { return m_model->cell(row, column); }
 
 int ReportList::selectedRow() const
 {

@@ -13,18 +13,12 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("blanks only") << "   "
-                                     << "";
-        QTest::newRow("both sides") << "  Ravi  "
-                                    << "Ravi";
-        QTest::newRow("inner kept") << " a  b "
-                                    << "a  b";
-        QTest::newRow("tab kept") << "\tx\t"
-                                  << "\tx\t";
-        QTest::newRow("line breaks kept") << " line1\r\nline2\n "
-                                          << "line1\r\nline2\n";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("both sides") << "  Ravi  " << "Ravi";
+        QTest::newRow("inner kept") << " a  b " << "a  b";
+        QTest::newRow("tab kept") << "\tx\t" << "\tx\t";
+        QTest::newRow("line breaks kept") << " line1\r\nline2\n " << "line1\r\nline2\n";
     }
     void trimBlanks()
     {
@@ -124,14 +118,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QDate>("day");
         QTest::newRow("hour skipped at 01:00")
-            << QByteArray("Europe/London") << "2026-03-29 01:30:00"
-            << "29/03/2026 01:30:00" << QDate(2026, 3, 29);
+            << QByteArray("Europe/London") << "2026-03-29 01:30:00" << "29/03/2026 01:30:00"
+            << QDate(2026, 3, 29);
         QTest::newRow("midnight skipped")
-            << QByteArray("America/Sao_Paulo") << "2018-11-04 00:00:00"
-            << "04/11/2018" << QDate(2018, 11, 4);
+            << QByteArray("America/Sao_Paulo") << "2018-11-04 00:00:00" << "04/11/2018"
+            << QDate(2018, 11, 4);
         QTest::newRow("day only, midnight skipped")
-            << QByteArray("America/Sao_Paulo") << "2018-11-04"
-            << "04/11/2018" << QDate(2018, 11, 4);
+            << QByteArray("America/Sao_Paulo") << "2018-11-04" << "04/11/2018" << QDate(2018, 11, 4);
     }
     void datesInClockChanges()
     {

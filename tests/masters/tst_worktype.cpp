@@ -14,8 +14,7 @@ using testing::kDeleteInUse;
 using testing::kDeleteQuestion;
 using testing::kDeleteRowGone;
 
-namespace
-{
+namespace {
 const QStringList kMenu{QStringLiteral("&Master"), QStringLiteral("WorkerType")};
 const QString kList = QStringLiteral("LstWorkerType");
 const QString kSelect = QStringLiteral("Plz Select an Item From the List");

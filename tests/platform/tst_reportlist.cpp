@@ -9,8 +9,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 QList<QStringList> numberedRows(int count)
 {
     QList<QStringList> rows;

@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-namespace reports
-{
+namespace reports {
 
-namespace
-{
+namespace {
 
 // A number already in the form plainNumber gives it: an optional minus sign, a whole
 // part without leading zeros, an optional decimal part not ending in 0, at most 15
