@@ -3,6 +3,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/frmMain.h"
 #include "platform/ControlSet.h"
+#include "platform/DesktopKeys.h"
 #include "platform/ReportList.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,8 @@ namespace testing {
 WindowFixture::Registration::Registration()
 {
     app::registerAllWindows();
+    // The program's keyboard, as main() installs it.
+    platform::DesktopKeys::install();
 }
 
 WindowFixture::WindowFixture() = default;
