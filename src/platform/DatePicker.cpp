@@ -30,16 +30,19 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         switch (event->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
+            m_movedOn = false;
             // The focus moves on to the next (or previous) control of the window.
             QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
                                         !(event->modifiers() & Qt::ShiftModifier));
             event->accept();
             return;
         case Qt::Key_Left:
+            m_movedOn = false;
             selectPart(currentSectionIndex() - 1);
             event->accept();
             return;
         case Qt::Key_Right:
+            m_movedOn = false;
             selectPart(currentSectionIndex() + 1);
             event->accept();
             return;
@@ -49,12 +52,19 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         const QString text = event->text();
         if (text == QLatin1String("/") || text == QLatin1String("-") ||
             text == QLatin1String(".") || text == QLatin1String(" ")) {
-            selectPart(currentSectionIndex() + 1);
+            // On to the next part, unless the digits just typed have filled the part
+            // and moved on already.
+            if (!m_movedOn)
+                selectPart(currentSectionIndex() + 1);
+            m_movedOn = false;
             event->accept();
             return;
         }
     }
+    const int part = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
+    m_movedOn = currentSectionIndex() != part && !event->text().isEmpty() &&
+                event->text().at(0).isDigit();
 }
 
 bool DatePicker::eventFilter(QObject *watched, QEvent *event)

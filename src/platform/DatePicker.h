@@ -25,6 +25,8 @@ protected:
 private:
     // Selects the part at index (clamped to the parts there are).
     void selectPart(int index);
+    // The last digit typed filled its part, and the next part is selected.
+    bool m_movedOn = false;
 };
 
 } // namespace platform
