@@ -21,7 +21,7 @@ std::string_view trimBlanksOnly(std::string_view text)
 
 // Widening looks at this many rows at most, so that a long list fills as fast as a
 // short one.
-constexpr int kRowsMeasured = 300;
+constexpr int kRowsMeasured = 100;
 constexpr int kNarrowest = 110;
 constexpr int kWidest = 420;
 } // namespace
@@ -151,8 +151,25 @@ void ReportRows::endCell() { m_ends.push_back(quint32(m_text.size())); }
 
 void ReportRows::add(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    addUtf8(utf8.constData(), utf8.size());
+    // Plain ASCII text (numbers, dates, most names) goes in without a buffer of its own.
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; ascii && i < size; ++i)
+        ascii = chars[i].unicode() < 0x80;
+    if (!ascii) {
+        const QByteArray utf8 = text.toUtf8();
+        addUtf8(utf8.constData(), utf8.size());
+        return;
+    }
+    qsizetype begin = 0, end = size;
+    while (begin < end && chars[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && chars[end - 1] == QLatin1Char(' '))
+        --end;
+    for (qsizetype i = begin; i < end; ++i)
+        m_text.push_back(char(chars[i].unicode()));
+    endCell();
 }
 
 void ReportRows::addUtf8(const char *data, qsizetype size)
