@@ -1,5 +1,6 @@
 #include "core/WindowRegistry.h"
 
+#include "platform/Looks.h"
 #include "platform/WindowTracker.h"
 
 #include <QHash>
@@ -98,6 +99,7 @@ QWidget *WindowRegistry::show(const QString &name)
     QWidget *window = it->factory();
     if (!window)
         return nullptr;
+    platform::tidyLooks(window);
     // Where the window's own opening step put the focus, if anywhere.
     const QPointer<QWidget> ownFocus = window->focusWidget();
     if (it->placement == Placement::Child)
