@@ -55,6 +55,16 @@ int pixelsLike(const QImage &image, const QRect &area, QColor colour)
     return count;
 }
 
+// The menu card's preview over a menu of three categories, one page each.
+ReportPreview *menuCardOfThreePages(testing::ProgramFolder &folder)
+{
+    testing::addMenu(folder.db());
+    folder.db().insertRow("MenuCategory", {{"CategoryId", 4}, {"Category", "Drinks"}});
+    folder.db().insertRow(
+        "Menu", {{"MenuItemNo", 6}, {"ItemName", "Lassi"}, {"Price", 25}, {"CategoryId", 4}});
+    return reports::printReport(reports::DataReport14());
+}
+
 } // namespace
 
 class TestReportPreview : public QObject
@@ -180,11 +190,7 @@ private slots:
     void pagingAndZoom()
     {
         testing::ProgramFolder folder;
-        testing::addMenu(folder.db());
-        folder.db().insertRow("MenuCategory", {{"CategoryId", 4}, {"Category", "Drinks"}});
-        folder.db().insertRow(
-            "Menu", {{"MenuItemNo", 6}, {"ItemName", "Lassi"}, {"Price", 25}, {"CategoryId", 4}});
-        ReportPreview *preview = reports::printReport(reports::DataReport14());
+        ReportPreview *preview = menuCardOfThreePages(folder);
         QVERIFY(preview);
         QCOMPARE(preview->pageCount(), 3);
         auto *first = preview->findChild<QPushButton *>("firstPage");
@@ -226,11 +232,7 @@ private slots:
     void keyboardPagingKeepsTheFocusOnThePage()
     {
         testing::ProgramFolder folder;
-        testing::addMenu(folder.db());
-        folder.db().insertRow("MenuCategory", {{"CategoryId", 4}, {"Category", "Drinks"}});
-        folder.db().insertRow(
-            "Menu", {{"MenuItemNo", 6}, {"ItemName", "Lassi"}, {"Price", 25}, {"CategoryId", 4}});
-        ReportPreview *preview = reports::printReport(reports::DataReport14());
+        ReportPreview *preview = menuCardOfThreePages(folder);
         QVERIFY(preview);
         QCOMPARE(preview->pageCount(), 3);
         preview->resize(500, 400);
