@@ -151,57 +151,66 @@ QDateTime parseStoredDate(const QString &text)
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
 }
 
-QString generalDateFromStored(const QString &stored)
+int generalDateFromStored(QStringView stored, char *shown)
 {
     // yyyy-MM-dd HH:mm:ss: digits everywhere but at the separators.
     constexpr int kLength = 19;
-    bool digits = stored.size() == kLength;
-    for (int i = 0; digits && i < kLength; ++i) {
-        const QChar ch = stored.at(i);
+    if (stored.size() != kLength)
+        return 0;
+    const char16_t *in = stored.utf16();
+    for (int i = 0; i < kLength; ++i) {
+        const char16_t ch = in[i];
+        bool fits;
         switch (i) {
         case 4:
         case 7:
-            digits = ch == QLatin1Char('-');
+            fits = ch == u'-';
             break;
         case 10:
-            digits = ch == QLatin1Char(' ');
+            fits = ch == u' ';
             break;
         case 13:
         case 16:
-            digits = ch == QLatin1Char(':');
+            fits = ch == u':';
             break;
         default:
-            digits = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+            fits = ch >= u'0' && ch <= u'9';
         }
+        if (!fits)
+            return 0;
     }
     const auto number = [&](int at, int length) {
         int value = 0;
         for (int i = at; i < at + length; ++i)
-            value = value * 10 + (stored.at(i).unicode() - '0');
+            value = value * 10 + (in[i] - u'0');
         return value;
     };
-    if (!digits || !QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) ||
-        number(11, 2) > 23 || number(14, 2) > 59 || number(17, 2) > 59)
-        return generalDate(parseStoredDate(stored));
-    QString text(kLength, Qt::Uninitialized);
-    QChar *out = text.data();
-    const QChar *in = stored.constData();
+    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) || number(11, 2) > 23 ||
+        number(14, 2) > 59 || number(17, 2) > 59)
+        return 0;
     // dd/MM/yyyy
-    out[0] = in[8];
-    out[1] = in[9];
-    out[2] = QLatin1Char('/');
-    out[3] = in[5];
-    out[4] = in[6];
-    out[5] = QLatin1Char('/');
+    shown[0] = char(in[8]);
+    shown[1] = char(in[9]);
+    shown[2] = '/';
+    shown[3] = char(in[5]);
+    shown[4] = char(in[6]);
+    shown[5] = '/';
     for (int i = 0; i < 4; ++i)
-        out[6 + i] = in[i];
-    if (stored.endsWith(QLatin1String(" 00:00:00"))) {
-        text.truncate(10);
-        return text;
-    }
+        shown[6 + i] = char(in[i]);
+    if (number(11, 2) == 0 && number(14, 2) == 0 && number(17, 2) == 0)
+        return 10;
     for (int i = 10; i < kLength; ++i)
-        out[i] = in[i];
-    return text;
+        shown[i] = char(in[i]);
+    return kLength;
+}
+
+QString generalDateFromStored(const QString &stored)
+{
+    char shown[kGeneralDateLength];
+    const int length = generalDateFromStored(stored, shown);
+    if (length == 0)
+        return generalDate(parseStoredDate(stored));
+    return QString::fromLatin1(shown, length);
 }
 
 } // namespace core

@@ -31,5 +31,9 @@ QDateTime parseStoredDate(const QString &text);
 // characters (no date arithmetic, so a time that daylight saving skips shows as
 // stored); any other text goes through generalDate(parseStoredDate(text)).
 QString generalDateFromStored(const QString &stored);
+// The same into a buffer of kGeneralDateLength characters, for long lists: the length
+// written, or 0 when the text is not a stored date (nothing is written then).
+constexpr int kGeneralDateLength = 19;
+int generalDateFromStored(QStringView stored, char *shown);
 
 } // namespace core

@@ -167,8 +167,11 @@ void ReportRows::add(const QString &text)
         ++begin;
     while (end > begin && chars[end - 1] == QLatin1Char(' '))
         --end;
+    const size_t at = m_text.size();
+    m_text.resize(at + size_t(end - begin));
+    char *out = m_text.data() + at;
     for (qsizetype i = begin; i < end; ++i)
-        m_text.push_back(char(chars[i].unicode()));
+        *out++ = char(chars[i].unicode());
     endCell();
 }
 

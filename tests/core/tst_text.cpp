@@ -187,6 +187,8 @@ private slots:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         const QString quick = core::generalDateFromStored(stored);
+        char buffer[core::kGeneralDateLength];
+        const int length = core::generalDateFromStored(stored, buffer);
         const QString general = core::generalDate(core::parseStoredDate(stored));
         if (before.isNull())
             qunsetenv("TZ");
@@ -194,6 +196,11 @@ private slots:
             qputenv("TZ", before);
         tzset();
         QCOMPARE(quick, shown);
+        // The buffer form gives the same text, or nothing for a text of another form.
+        if (stored.size() == 19 && !shown.isEmpty())
+            QCOMPARE(QString::fromLatin1(buffer, length), shown);
+        else
+            QCOMPARE(length, 0);
         // Outside the clocks' gap both paths agree.
         if (!stored.startsWith(QLatin1String("2026-03-29")))
             QCOMPARE(quick, general);
