@@ -1,68 +1,125 @@
-// Filling the supplier window's list from 32,767 suppliers, beside a bare read of the
-// same rows through the SQLite C interface in the same run. The last line printed is
-// "ratio R": the median fill time over the median bare read time.
+// Filling the supplier window's list from 32,767 suppliers, and the worker window's
+// list from 32,767 workers joined with their kinds of work (each with a date shown as
+// the general date), each beside a bare read of its own statement through the SQLite C
+// interface in the same run. The last line printed is "ratio R": the larger of the two
+// ratios of the median fill time over the median bare read time.
 #include "BenchSupport.h"
 #include "core/Database.h"
 #include "core/Module1.h"
 #include "core/Program.h"
 #include "masters/FrmSupplier.h"
+#include "masters/FrmWorkerDetails.h"
+#include "masters/MasterWindow.h"
 #include "platform/ReportList.h"
 
 #include <QApplication>
 
-#include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kRows = 32767;
+constexpr int kKinds = 12;
 constexpr int kRuns = 21;
-// The supplier window's own list statement.
-const char *const kStatement = "Select * from Supplier order by SupplierId";
+// The windows' own list statements.
+const char *const kSupplierStatement = "Select * from Supplier order by SupplierId";
+const char *const kWorkerStatement =
+    "Select WorkerId,Name,Address,Phone,Mobile,DateOfJoin,WorkerType from worker,Worker_Type "
+    "where worker.WorkerTypeId=Worker_Type.WorkerTypeId order by worker.WorkerId";
 
-std::vector<double> g_fillTimes;
-std::vector<double> g_bareTimes;
-masters::FrmSupplier *g_window = nullptr;
+// One list measured against its statement.
+struct Measured {
+    const char *statement;
+    masters::MasterWindow *window = nullptr;
+    platform::ReportList *list = nullptr;
+    std::vector<double> fillTimes;
+    std::vector<double> bareTimes;
+};
+Measured g_supplier{kSupplierStatement, nullptr, nullptr, {}, {}};
+Measured g_worker{kWorkerStatement, nullptr, nullptr, {}, {}};
 
 void seed(core::Db &db)
 {
     db.transaction([&] {
-        SQLite::Statement insert(db.handle(), "INSERT INTO Supplier VALUES (?, ?, ?, ?, ?, ?)");
         for (int id = 1; id <= kRows; ++id) {
-            const std::string n = std::to_string(id);
-            insert.bind(1, id);
-            insert.bind(2, "Supplier Name " + std::string(1, char('A' + id % 26)) + " Traders");
-            insert.bind(3, n + ", Market Road, Block " + std::to_string(id % 9) + "\nBangalore ");
-            insert.bind(4, std::to_string(560000 + id % 100));
-            insert.bind(5, "080" + n);
-            insert.bind(6, id % 3 == 0 ? std::string() : "98450" + n);
-            insert.exec();
-            insert.reset();
+            const QString n = QString::number(id);
+            db.execute("INSERT INTO Supplier VALUES (?, ?, ?, ?, ?, ?)",
+                       {id, QStringLiteral("Supplier Name %1 Traders").arg(QChar('A' + id % 26)),
+                        QStringLiteral("%1, Market Road, Block %2\nBangalore ").arg(n).arg(id % 9),
+                        QString::number(560000 + id % 100), "080" + n,
+                        id % 3 == 0 ? QString() : "98450" + n});
+        }
+        for (int kind = 1; kind <= kKinds; ++kind)
+            db.execute("INSERT INTO Worker_Type VALUES (?, ?, ?)",
+                       {kind, QStringLiteral("Kind of work %1").arg(kind), 100 + kind * 25});
+        for (int id = 1; id <= kRows; ++id) {
+            const QString n = QString::number(id);
+            // Dates through the years, at midnight or at a time of day.
+            const QString date = QStringLiteral("%1-%2-%3 %4")
+                                     .arg(1990 + id % 35)
+                                     .arg(1 + id % 12, 2, 10, QChar('0'))
+                                     .arg(1 + id % 28, 2, 10, QChar('0'))
+                                     .arg(id % 4 ? QStringLiteral("00:00:00")
+                                                 : QStringLiteral("09:30:15"));
+            db.execute("INSERT INTO Worker VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {id, QStringLiteral("Worker Name %1").arg(QChar('A' + id % 26)),
+                        QStringLiteral("%1, Lake Road\nMysore").arg(n), "0821" + n,
+                        id % 5 == 0 ? QString() : "99000" + n, 1 + id % kKinds, date});
         }
     });
 }
 
-void BM_BareSqliteRead(benchmark::State &state)
+void bareReadOf(benchmark::State &state, Measured &measured)
 {
     for (auto _ : state)
-        bench::timeOnce(g_bareTimes, [] { bench::bareRead(kStatement); });
+        bench::timeOnce(measured.bareTimes, [&] { bench::bareRead(measured.statement); });
 }
 
 // The statement, the model, the view laid out and painted, the first row selected.
-void BM_FillSupplierList(benchmark::State &state)
+void fillOf(benchmark::State &state, Measured &measured)
 {
-    auto *list = g_window->findChild<platform::ReportList *>(QStringLiteral("LstSupplierDetails"));
     for (auto _ : state) {
-        bench::timeOnce(g_fillTimes, [] {
-            g_window->fillList();
+        bench::timeOnce(measured.fillTimes, [&] {
+            measured.window->fillList();
             QApplication::processEvents();
         });
-        if (list->rowCount() != kRows || list->selectedRow() != 0)
+        if (measured.list->rowCount() != kRows || measured.list->selectedRow() != 0)
             state.SkipWithError("the list was not filled");
     }
+}
+
+void BM_BareSupplierRead(benchmark::State &state) { bareReadOf(state, g_supplier); }
+void BM_FillSupplierList(benchmark::State &state) { fillOf(state, g_supplier); }
+void BM_BareWorkerRead(benchmark::State &state) { bareReadOf(state, g_worker); }
+void BM_FillWorkerList(benchmark::State &state) { fillOf(state, g_worker); }
+
+void showWindow(Measured &measured, masters::MasterWindow *window, const char *list)
+{
+    window->resize(1024, 768);
+    window->show();
+    QApplication::processEvents();
+    measured.window = window;
+    measured.list = window->findChild<platform::ReportList *>(QLatin1String(list));
+    // Warm-up: the rows in the page cache, the window's first fill done.
+    bench::bareRead(measured.statement);
+    window->fillList();
+    QApplication::processEvents();
+}
+
+double ratioOf(const char *name, const Measured &measured)
+{
+    const double bare = bench::median(measured.bareTimes);
+    const double fill = bench::median(measured.fillTimes);
+    const double ratio = bare > 0 ? fill / bare : 0.0;
+    std::printf("%s: median bare read %.3f ms, median list fill %.3f ms, ratio %.2f\n", name,
+                bare, fill, ratio);
+    return ratio;
 }
 
 } // namespace
@@ -73,22 +130,21 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     bench::ProgramFolder folder(seed);
 
-    auto *window = new masters::FrmSupplier;
-    window->resize(1024, 768);
-    window->show();
-    QApplication::processEvents();
-    g_window = window;
-
-    // Warm-up: the rows in the page cache, the window's first fill done.
-    bench::bareRead(kStatement);
-    window->fillList();
-    QApplication::processEvents();
+    showWindow(g_supplier, new masters::FrmSupplier, "LstSupplierDetails");
+    showWindow(g_worker, new masters::FrmWorkerDetails, "LstWorkerDetails");
 
     bench::runInterleaved(argc, argv,
-                          {{"BareSqliteRead/32767", BM_BareSqliteRead},
-                           {"FillSupplierList/32767", BM_FillSupplierList}},
+                          {{"BareSupplierRead/32767", BM_BareSupplierRead},
+                           {"FillSupplierList/32767", BM_FillSupplierList},
+                           {"BareWorkerRead/32767", BM_BareWorkerRead},
+                           {"FillWorkerList/32767", BM_FillWorkerList}},
                           kRuns);
-    bench::printRatio("list fill", g_fillTimes, g_bareTimes);
-    delete window;
+
+    const double supplier = ratioOf("suppliers", g_supplier);
+    const double worker = ratioOf("workers", g_worker);
+    std::printf("ratio %.2f\n", std::max(supplier, worker));
+    // The windows are deleted as widgets (the base's destructor is for the windows).
+    delete static_cast<QWidget *>(g_supplier.window);
+    delete static_cast<QWidget *>(g_worker.window);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/Program.h"
 #include "core/frmSplash.h"
+#include "platform/DesktopKeys.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     // The program ends when its last window closes (the main window's child windows
     // close with it; the windows of their own may stay open after it).
     application.setQuitOnLastWindowClosed(true);
+    // Enter presses a focused button; an access key that nothing takes types nothing.
+    platform::DesktopKeys::install();
     core::initProgram(QCoreApplication::applicationDirPath());
     app::installFontSubstitutions();
     app::registerAllWindows();

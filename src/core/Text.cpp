@@ -173,51 +173,71 @@ QString storedDate(const QDateTime &value)
     return value.isValid() ? value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
-QString generalDateOfStored(const QString &stored)
-{
-    // yyyy-MM-dd, optionally followed by " HH:mm:ss".
-    const qsizetype n = stored.size();
-    if (n != 10 && n != 19)
-        return generalDate(parseStoredDate(stored));
-    const QChar *c = stored.constData();
-    auto digits = [c](int at, int count, int &value) {
-        value = 0;
-        for (int i = at; i < at + count; ++i) {
-            const char16_t d = c[i].unicode();
-            if (d < u'0' || d > u'9')
-                return false;
-            value = value * 10 + (d - u'0');
-        }
-        return true;
-    };
-    int year, month, day, hour = 0, minute = 0, second = 0;
-    if (!digits(0, 4, year) || c[4] != u'-' || !digits(5, 2, month) || c[7] != u'-' ||
-        !digits(8, 2, day) || !QDate::isValid(year, month, day))
-        return generalDate(parseStoredDate(stored));
-    if (n == 19 && (c[10] != u' ' || !digits(11, 2, hour) || c[13] != u':' ||
-                    !digits(14, 2, minute) || c[16] != u':' || !digits(17, 2, second) ||
-                    !QTime::isValid(hour, minute, second)))
-        return generalDate(parseStoredDate(stored));
-    const bool midnight = hour == 0 && minute == 0 && second == 0;
-    QString text(midnight ? 10 : 19, Qt::Uninitialized);
-    QChar *out = text.data();
-    const auto put = [&out](const QChar *from, int count) {
-        for (int i = 0; i < count; ++i)
-            *out++ = from[i];
-    };
-    put(c + 8, 2);
-    *out++ = u'/';
-    put(c + 5, 2);
-    *out++ = u'/';
-    put(c, 4);
-    if (!midnight)
-        put(c + 10, 9);
-    return text;
-}
-
 QDateTime parseStoredDate(const QString &text)
 {
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+int generalDateFromStored(QStringView stored, char *shown)
+{
+    // yyyy-MM-dd HH:mm:ss: digits everywhere but at the separators.
+    constexpr int kLength = 19;
+    if (stored.size() != kLength)
+        return 0;
+    const char16_t *in = stored.utf16();
+    for (int i = 0; i < kLength; ++i) {
+        const char16_t ch = in[i];
+        bool fits;
+        switch (i) {
+        case 4:
+        case 7:
+            fits = ch == u'-';
+            break;
+        case 10:
+            fits = ch == u' ';
+            break;
+        case 13:
+        case 16:
+            fits = ch == u':';
+            break;
+        default:
+            fits = ch >= u'0' && ch <= u'9';
+        }
+        if (!fits)
+            return 0;
+    }
+    const auto number = [&](int at, int length) {
+        int value = 0;
+        for (int i = at; i < at + length; ++i)
+            value = value * 10 + (in[i] - u'0');
+        return value;
+    };
+    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) || number(11, 2) > 23 ||
+        number(14, 2) > 59 || number(17, 2) > 59)
+        return 0;
+    // dd/MM/yyyy
+    shown[0] = char(in[8]);
+    shown[1] = char(in[9]);
+    shown[2] = '/';
+    shown[3] = char(in[5]);
+    shown[4] = char(in[6]);
+    shown[5] = '/';
+    for (int i = 0; i < 4; ++i)
+        shown[6 + i] = char(in[i]);
+    if (number(11, 2) == 0 && number(14, 2) == 0 && number(17, 2) == 0)
+        return 10;
+    for (int i = 10; i < kLength; ++i)
+        shown[i] = char(in[i]);
+    return kLength;
+}
+
+QString generalDateFromStored(const QString &stored)
+{
+    char shown[kGeneralDateLength];
+    const int length = generalDateFromStored(stored, shown);
+    if (length == 0)
+        return generalDate(parseStoredDate(stored));
+    return QString::fromLatin1(shown, length);
 }
 
 } // namespace core

@@ -21,9 +21,6 @@ QString plainNumber(double value);
 // The general date text: dd/MM/yyyy, followed by " HH:mm:ss" when the time of day
 // is not midnight, whatever the machine's locale. An invalid date gives "".
 QString generalDate(const QDateTime &value);
-// The general date text of a stored date text, read straight from its digits (a long
-// list shows thousands); a text not in the stored form gives "".
-QString generalDateOfStored(const QString &stored);
 // Reads a general date text back; an invalid QDateTime when it is not one.
 QDateTime parseGeneralDate(const QString &text);
 
@@ -36,5 +33,13 @@ QDateTime parseStoredDate(const QString &text);
 // ASCII digits only. "12a", "1.5", "1e3", "1 2", "" and a number too large for 64 bits
 // give nullopt.
 std::optional<qint64> wholeNumber(const QString &text);
+// The general date text of a stored date, made by rearranging the stored text's
+// characters (no date arithmetic, so a time that daylight saving skips shows as
+// stored); any other text goes through generalDate(parseStoredDate(text)).
+QString generalDateFromStored(const QString &stored);
+// The same into a buffer of kGeneralDateLength characters, for long lists: the length
+// written, or 0 when the text is not a stored date (nothing is written then).
+constexpr int kGeneralDateLength = 19;
+int generalDateFromStored(QStringView stored, char *shown);
 
 } // namespace core

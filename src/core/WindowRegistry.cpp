@@ -1,10 +1,12 @@
 #include "core/WindowRegistry.h"
 
+#include "platform/Looks.h"
 #include "platform/WindowTracker.h"
 
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace core {
 
@@ -24,6 +26,53 @@ WindowRegistry::ChildHost &childHost()
     return host;
 }
 QString key(const QString &name) { return name.toUpper(); }
+
+bool canTakeFocus(const QWidget *control)
+{
+    return control->isEnabled() && control->isVisible() && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// The first control of the window's Tab order that can take the focus.
+QWidget *firstInTabOrder(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && canTakeFocus(w))
+            return w;
+    return nullptr;
+}
+
+// Gives the keyboard focus to `preferred` when it is an enabled control of the window,
+// else to the window's first enabled control in Tab order, so that its access keys
+// work at once (a disabled first control would leave the focus on the menu bar).
+void focusInside(QWidget *window, QWidget *preferred)
+{
+    QWidget *target = preferred && window->isAncestorOf(preferred) && preferred->isEnabled() &&
+                              preferred->isVisible()
+                          ? preferred
+                          : firstInTabOrder(window);
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        window->setFocus(Qt::OtherFocusReason);
+}
+
+void raiseAndActivate(QWidget *window)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (QMdiArea *area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+        frame->raise();
+    }
+    QWidget *top = window->window();
+    top->raise();
+    top->activateWindow();
+}
+
+void activateWithFocus(QWidget *window, QWidget *preferred)
+{
+    raiseAndActivate(window);
+    focusInside(window, preferred);
+}
 } // namespace
 
 void WindowRegistry::registerWindow(const QString &name, Placement placement, Factory factory)
@@ -52,12 +101,14 @@ QWidget *WindowRegistry::show(const QString &name)
     QWidget *window = it->factory();
     if (!window)
         return nullptr;
-    if (it->placement == Placement::Child) {
+    platform::tidyLooks(window);
+    // Where the window's own opening step put the focus, if anywhere.
+    const QPointer<QWidget> ownFocus = window->focusWidget();
+    if (it->placement == Placement::Child)
         childHost()(window);
-    } else {
+    else
         window->show();
-        activate(window);
-    }
+    activateWithFocus(window, ownFocus);
     return window;
 }
 
@@ -65,14 +116,8 @@ void WindowRegistry::activate(QWidget *window)
 {
     if (!window)
         return;
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *area = frame->mdiArea())
-            area->setActiveSubWindow(frame);
-        frame->raise();
-    }
-    QWidget *top = window->window();
-    top->raise();
-    top->activateWindow();
+    // A window brought forward gets the focus back where the user left it.
+    activateWithFocus(window, window->focusWidget());
 }
 
 WindowRegistry::Shown WindowRegistry::bringForwardOrOpen(const QString &name)

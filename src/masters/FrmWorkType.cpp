@@ -50,12 +50,17 @@ FrmWorkType::~FrmWorkType() = default;
 
 void FrmWorkType::rowPicked()
 {
-    // The first row of the list's (trimmed) name; none found leaves no number at all.
+    // The first row, by key, whose name trimmed of blanks is the list's (trimmed) name,
+    // so that a name stored with blanks around it is found too; none found leaves no
+    // number at all.
     QString found;
     core::runDb([&] {
-        found = core::GetFieldValue(QStringLiteral("Worker_Type"), QStringLiteral("WorkerType"),
-                                    QStringLiteral("WorkerTypeId"), ui->TxtWorkType->text(),
-                                    QStringLiteral("T"));
+        core::Query query(core::Conn(),
+                          "SELECT WorkerTypeId FROM Worker_Type WHERE trim(WorkerType) = ? "
+                          "ORDER BY WorkerTypeId LIMIT 1",
+                          {ui->TxtWorkType->text()});
+        if (query.next())
+            found = query.text(0);
     });
     TypeId = found;
 }

@@ -172,10 +172,16 @@ void MasterWindow::fillList()
         }
         while (query.next()) {
             for (int c = 0; c < at.size(); ++c) {
-                if (columns.at(c).shown == ListColumn::Shown::GeneralDate)
-                    rows.add(core::generalDate(core::parseStoredDate(query.text(at.at(c)))));
-                else
+                if (columns.at(c).shown == ListColumn::Shown::GeneralDate) {
+                    const QString stored = query.text(at.at(c));
+                    char shown[core::kGeneralDateLength];
+                    if (const int length = core::generalDateFromStored(stored, shown))
+                        rows.addUtf8(shown, length);
+                    else
+                        rows.add(core::generalDateFromStored(stored));
+                } else {
                     query.addText(rows, at.at(c));
+                }
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "platform/KeyFilter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -17,9 +18,15 @@ void KeyFilter::install(QWidget *box, KeyFilterFunction filter)
 
 bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::InputMethod)
+        return filterCommit(static_cast<QInputMethodEvent *>(event));
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    // Select all, copy, undo and redo change no text of their own.
+    if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
+        key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+        return false;
     switch (key->key()) {
     case Qt::Key_Delete:
     case Qt::Key_Tab:
@@ -38,7 +45,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
     }
     if (key->modifiers() & Qt::AltModifier)
-        return false; // access keys are not typing
+        return true; // an access key that nothing took is not typing
     for (const QChar ch : text) {
         int code = ch.unicode();
         // With Control held a letter is its control code (Ctrl+V is 22), as on the
@@ -48,6 +55,23 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         if (m_filter(code) == 0)
             return true; // dropped: the box receives nothing
     }
+    return false;
+}
+
+bool KeyFilter::filterCommit(QInputMethodEvent *event)
+{
+    // Text an input method commits (compose and dead keys) is typing too: each of its
+    // characters passes the filter or is dropped, as a typed key would be.
+    const QString commit = event->commitString();
+    QString kept;
+    for (const QChar ch : commit)
+        if (m_filter(ch.unicode()) != 0)
+            kept += ch;
+    if (kept.size() == commit.size())
+        return false;
+    if (kept.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0)
+        return true;
+    event->setCommitString(kept, event->replacementStart(), event->replacementLength());
     return false;
 }
 

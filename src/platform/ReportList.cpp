@@ -1,9 +1,10 @@
 #include "platform/ReportList.h"
 
-#include <algorithm>
-
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -17,6 +18,12 @@ std::string_view trimBlanksOnly(std::string_view text)
         return {};
     return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
+
+// Widening looks at this many rows at most, so that a long list fills as fast as a
+// short one.
+constexpr int kRowsMeasured = 100;
+constexpr int kNarrowest = 110;
+constexpr int kWidest = 420;
 } // namespace
 
 void ReportListModel::setHeadings(const QStringList &headings)
@@ -31,11 +38,9 @@ void ReportListModel::setHeadings(const QStringList &headings)
 
 void ReportListModel::setCells(std::vector<QString> &&cells)
 {
-    ReportRows rows(qMax(1, int(m_headings.size())));
-    for (const QString &cell : cells) {
-        rows.m_text.append(cell.toStdString());
-        rows.endCell();
-    }
+    ReportRows rows(columns());
+    for (const QString &cell : cells)
+        rows.add(cell);
     cells.clear();
     setRows(std::move(rows));
 }
@@ -47,12 +52,43 @@ void ReportListModel::setRows(ReportRows &&rows)
     m_ends = std::move(rows.m_ends);
     rows.m_text = {};
     rows.m_ends = {};
-    const int columns = qMax(1, int(m_headings.size()));
-    m_rows = int(m_ends.size() / size_t(columns));
+    m_rows = int(m_ends.size() / size_t(columns()));
     endResetModel();
 }
 
 void ReportListModel::clear() { setCells({}); }
+
+void ReportListModel::appendRow(const QStringList &cells)
+{
+    ReportRows row(columns());
+    for (int c = 0; c < columns(); ++c)
+        row.add(c < cells.size() ? cells.at(c) : QString());
+    beginInsertRows(QModelIndex(), m_rows, m_rows);
+    const quint32 offset = quint32(m_text.size());
+    m_text.append(row.m_text);
+    for (const quint32 end : row.m_ends)
+        m_ends.push_back(offset + end);
+    ++m_rows;
+    endInsertRows();
+}
+
+bool ReportListModel::removeRowAt(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return false;
+    beginRemoveRows(QModelIndex(), row, row);
+    const size_t first = size_t(row) * size_t(columns());
+    const size_t last = first + size_t(columns()); // one past the row's last cell
+    const quint32 begin = cellBegin(first);
+    const quint32 length = m_ends[last - 1] - begin;
+    m_text.erase(begin, length);
+    m_ends.erase(m_ends.begin() + qsizetype(first), m_ends.begin() + qsizetype(last));
+    for (size_t at = first; at < m_ends.size(); ++at)
+        m_ends[at] -= length;
+    --m_rows;
+    endRemoveRows();
+    return true;
+}
 
 int ReportListModel::rowCount(const QModelIndex &parent) const
 {
@@ -68,7 +104,12 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
-    return cell(index.row(), index.column());
+    // A row is one line high: line breaks are drawn as blanks.
+    QString text = cell(index.row(), index.column());
+    for (QChar &ch : text)
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+            ch = QLatin1Char(' ');
+    return text;
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -83,8 +124,18 @@ QString ReportListModel::cell(int row, int column) const
     const size_t at = size_t(row) * size_t(m_headings.size()) + size_t(column);
     if (row < 0 || column < 0 || column >= m_headings.size() || at >= m_ends.size())
         return QString();
-    const quint32 begin = at == 0 ? 0 : m_ends[at - 1];
+    const quint32 begin = cellBegin(at);
     return QString::fromUtf8(m_text.data() + begin, m_ends[at] - begin);
+}
+
+QStringList ReportListModel::rowCells(int row) const
+{
+    QStringList cells;
+    if (row < 0 || row >= m_rows)
+        return cells;
+    for (int c = 0; c < columnCount(); ++c)
+        cells << cell(row, c);
+    return cells;
 }
 
 void ReportRows::reserve(int rows)
@@ -100,8 +151,28 @@ void ReportRows::endCell() { m_ends.push_back(quint32(m_text.size())); }
 
 void ReportRows::add(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    addUtf8(utf8.constData(), utf8.size());
+    // Plain ASCII text (numbers, dates, most names) goes in without a buffer of its own.
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; ascii && i < size; ++i)
+        ascii = chars[i].unicode() < 0x80;
+    if (!ascii) {
+        const QByteArray utf8 = text.toUtf8();
+        addUtf8(utf8.constData(), utf8.size());
+        return;
+    }
+    qsizetype begin = 0, end = size;
+    while (begin < end && chars[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && chars[end - 1] == QLatin1Char(' '))
+        --end;
+    const size_t at = m_text.size();
+    m_text.resize(at + size_t(end - begin));
+    char *out = m_text.data() + at;
+    for (qsizetype i = begin; i < end; ++i)
+        *out++ = char(chars[i].unicode());
+    endCell();
 }
 
 void ReportRows::addUtf8(const char *data, qsizetype size)
@@ -109,20 +180,6 @@ void ReportRows::addUtf8(const char *data, qsizetype size)
     if (size > 0)
         m_text.append(trimBlanksOnly(std::string_view(data, size_t(size))));
     endCell();
-}
-
-std::vector<QString> ReportRows::take()
-{
-    std::vector<QString> cells;
-    cells.reserve(m_ends.size());
-    quint32 begin = 0;
-    for (const quint32 end : m_ends) {
-        cells.push_back(QString::fromUtf8(m_text.data() + begin, end - begin));
-        begin = end;
-    }
-    m_text = {};
-    m_ends = {};
-    return cells;
 }
 
 ReportList::ReportList(QWidget *parent) : QTreeView(parent), m_model(new ReportListModel(this))
@@ -144,8 +201,6 @@ void ReportList::setHeadings(const QStringList &headings)
     m_model->setHeadings(headings);
     for (int c = 0; c < headings.size(); ++c)
         setColumnWidth(c, m_hidden.contains(c) ? 0 : 110);
-    if (m_equalWidths)
-        shareWidthEqually();
 }
 
 void ReportList::hideColumn(int column)
@@ -156,52 +211,15 @@ void ReportList::hideColumn(int column)
     header()->resizeSection(column, 0);
 }
 
-void ReportList::setEqualColumnWidths(bool equal)
-{
-    m_equalWidths = equal;
-    if (equal)
-        shareWidthEqually();
-}
-
-void ReportList::shareWidthEqually()
-{
-    const int visible = columnCount() - int(m_hidden.size());
-    if (visible <= 0)
-        return;
-    const int width = qMax(1, viewport()->width() / visible);
-    for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, m_hidden.contains(c) ? 0 : width);
-}
-
-void ReportList::resizeEvent(QResizeEvent *event)
-{
-    QTreeView::resizeEvent(event);
-    if (m_equalWidths)
-        shareWidthEqually();
-}
-
 void ReportList::clear() { m_model->clear(); }
 
 void ReportList::setRows(ReportRows &&rows)
 {
     m_model->setRows(std::move(rows));
     if (m_model->rowCount() > 0) {
-        widenColumnsOnce();
+        widenColumns();
         selectRow(0);
     }
-}
-
-void ReportList::widenColumnsOnce()
-{
-    // The first rows shown widen each column to fit its texts (looking at a few rows
-    // only, so a long list fills as fast as a short one); the user may resize them.
-    if (m_widened || m_equalWidths)
-        return;
-    m_widened = true;
-    header()->setResizeContentsPrecision(50);
-    for (int c = 0; c < columnCount(); ++c)
-        if (!m_hidden.contains(c))
-            setColumnWidth(c, qBound(110, sizeHintForColumn(c) + 12, 420));
 }
 
 void ReportList::setRows(const QList<QStringList> &rows)
@@ -216,42 +234,62 @@ void ReportList::setRows(const QList<QStringList> &rows)
 
 void ReportList::appendRow(const QStringList &cells)
 {
-    const int selected = selectedRow();
-    QList<QStringList> rows;
-    for (int r = 0; r < rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < columnCount(); ++c)
-            row << text(r, c);
-        rows << row;
-    }
-    rows << cells;
-    setRows(rows);
-    if (selected >= 0)
-        selectRow(selected);
+    m_model->appendRow(cells);
+    if (selectedRow() < 0)
+        selectRow(rowCount() - 1);
 }
 
 QStringList ReportList::removeSelectedRow()
 {
-    const int selected = selectedRow();
-    if (selected < 0)
+    const int row = selectedRow();
+    const QStringList cells = m_model->rowCells(row);
+    if (!m_model->removeRowAt(row))
         return {};
-    QStringList removed;
-    QList<QStringList> rows;
-    for (int r = 0; r < rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < columnCount(); ++c)
-            row << text(r, c);
-        if (r == selected)
-            removed = row;
-        else
-            rows << row;
-    }
-    if (rows.isEmpty())
-        clear();
+    selectRow(qMin(row, rowCount() - 1));
+    return cells;
+}
+
+void ReportList::setEqualColumnWidths(bool equal)
+{
+    m_equalWidths = equal;
+    if (equal)
+        shareWidthEqually();
     else
-        setRows(rows);
-    selectRow(std::min(selected, int(rows.size()) - 1));
-    return removed;
+        widenColumns();
+}
+
+void ReportList::widenColumns()
+{
+    // Each shown column widens (or narrows) to the widest text of the first rows and
+    // its heading; the user may resize them afterwards.
+    if (m_equalWidths) {
+        shareWidthEqually();
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const int rows = qMin(rowCount(), kRowsMeasured);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_hidden.contains(c))
+            continue;
+        int widest = header()->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r)
+            widest = qMax(
+                widest, metrics.horizontalAdvance(m_model->data(m_model->index(r, c)).toString()));
+        setColumnWidth(c, qBound(kNarrowest, widest + 12, kWidest));
+    }
+}
+
+void ReportList::shareWidthEqually()
+{
+    QList<int> shown;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!m_hidden.contains(c))
+            shown << c;
+    if (shown.isEmpty())
+        return;
+    const int width = qMax(1, viewport()->width() / int(shown.size()));
+    for (const int c : shown)
+        setColumnWidth(c, width);
 }
 
 int ReportList::rowCount() const { return m_model->rowCount(); }
@@ -273,11 +311,62 @@ void ReportList::selectRow(int row)
                                                  QItemSelectionModel::Rows);
 }
 
+void ReportList::keepSelection(int row)
+{
+    if (rowCount() > 0 && selectedRow() < 0)
+        selectRow(row >= 0 ? row : qMax(0, currentIndex().row()));
+}
+
+QItemSelectionModel::SelectionFlags ReportList::selectionCommand(const QModelIndex &index,
+                                                                 const QEvent *event) const
+{
+    // Nothing ever deselects the selected row: a click on the empty part changes
+    // nothing, and Ctrl+click or Ctrl+Space selects as a plain click does.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        command &= ~(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle);
+        command |= QItemSelectionModel::ClearAndSelect;
+    }
+    return command;
+}
+
+void ReportList::mousePressEvent(QMouseEvent *event)
+{
+    const int before = selectedRow();
+    QTreeView::mousePressEvent(event);
+    keepSelection(before);
+}
+
 void ReportList::mouseReleaseEvent(QMouseEvent *event)
 {
+    const int before = selectedRow();
     QTreeView::mouseReleaseEvent(event);
+    keepSelection(before);
     if (event->button() == Qt::LeftButton && isEnabled())
         emit listClicked();
+}
+
+void ReportList::keyPressEvent(QKeyEvent *event)
+{
+    const int before = selectedRow();
+    QTreeView::keyPressEvent(event);
+    // The selection follows the current row (Ctrl with an arrow moves only the
+    // current row in Qt), and a new row is picked as a click picks it.
+    const int current = currentIndex().row();
+    if (current >= 0 && selectedRow() != current)
+        selectRow(current);
+    keepSelection(before);
+    if (selectedRow() != before && isEnabled())
+        emit listClicked();
+}
+
+void ReportList::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    if (m_equalWidths)
+        shareWidthEqually();
 }
 
 } // namespace platform

@@ -21,11 +21,16 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setHeadings(const QStringList &headings);
-    // Replaces every row at once; cells holds rowCount * columnCount texts, row by row.
+    // Replaces every row at once; cells holds rowCount * columnCount texts, row by row,
+    // each trimmed of blanks.
     void setCells(std::vector<QString> &&cells);
     // Replaces every row at once with the rows of one fill.
     void setRows(ReportRows &&rows);
     void clear();
+    // Adds one row at the end (its texts trimmed, missing cells empty).
+    void appendRow(const QStringList &cells);
+    // Removes one row; false when there is no such row.
+    bool removeRowAt(int row);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -33,10 +38,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // A cell's text; "" outside the table.
+    // A cell's whole text, line breaks included; "" outside the table.
     QString cell(int row, int column) const;
+    // The texts of one row.
+    QStringList rowCells(int row) const;
 
 private:
+    // Where a cell's text begins in m_text.
+    quint32 cellBegin(size_t at) const { return at == 0 ? 0 : m_ends[at - 1]; }
+    int columns() const { return qMax(1, int(m_headings.size())); }
     QStringList m_headings;
     std::string m_text;          // every cell's text as UTF-8, one after another
     std::vector<quint32> m_ends; // where each cell's text ends in m_text
@@ -53,8 +63,6 @@ public:
     void add(const QString &text);
     // The same from UTF-8 text (as the database gives it), without a string of its own.
     void addUtf8(const char *data, qsizetype size);
-    // The cells added, one text each.
-    std::vector<QString> take();
     int columns() const { return m_columns; }
 
 private:
@@ -66,8 +74,10 @@ private:
     std::vector<quint32> m_ends;
 };
 
-// The report-style list: headings, hidden zero-width columns, the first row
-// selected after a fill, and a click signal for a click anywhere in the list.
+// The report-style list: headings, hidden zero-width columns, one line per row, the
+// first row selected after a fill, and a pick signal for a click anywhere in the list
+// or a move of the current row by keyboard. A list with rows always has one selected
+// row: a click below the rows or a Ctrl+click keeps the selection as it was.
 class ReportList : public QTreeView
 {
     Q_OBJECT
@@ -77,18 +87,18 @@ public:
     void setHeadings(const QStringList &headings);
     // Hides a column by giving it no width (its texts are still there).
     void hideColumn(int column);
-    // Visible columns share the list's width equally (kept when the list is resized).
-    void setEqualColumnWidths(bool equal);
 
     void clear();
-    // Replaces the rows and selects the first one.
+    // Replaces the rows and selects the first one; the columns widen to their texts.
     void setRows(ReportRows &&rows);
     void setRows(const QList<QStringList> &rows);
-    // Appends one row; after appending to an empty list that row is selected.
+    // Adds one row at the end without a refill; into an empty list, that row is selected.
     void appendRow(const QStringList &cells);
-    // Removes the selected row and returns its cells (empty when none is selected);
-    // the row that took its place, or the new last row, is then selected.
+    // Removes the selected row and returns its texts (empty when none is selected); the
+    // row that took its place, or else the new last row, is selected.
     QStringList removeSelectedRow();
+    // Gives every shown column the same width, filling the list's width.
+    void setEqualColumnWidths(bool equal);
 
     int rowCount() const;
     int columnCount() const;
@@ -100,20 +110,26 @@ public:
     ReportListModel *listModel() const { return m_model; }
 
 signals:
-    // A click anywhere in the list, on a row or on its empty part.
+    // A click anywhere in the list, on a row or on its empty part, or a change of the
+    // current row by keyboard (arrows, Home, End, page keys, a typed first letter).
     void listClicked();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
 
 private:
+    void widenColumns();
     void shareWidthEqually();
-    bool m_equalWidths = false;
+    // Selects the row again when Qt has left a list with rows without a selection.
+    void keepSelection(int row);
     ReportListModel *m_model;
-    void widenColumnsOnce();
     QList<int> m_hidden;
-    bool m_widened = false;
+    bool m_equalWidths = false;
 };
 
 } // namespace platform

@@ -98,27 +98,6 @@ private slots:
             QCOMPARE(*number, out);
     }
 
-    void generalDateOfStored_data()
-    {
-        QTest::addColumn<QString>("in");
-        QTest::addColumn<QString>("out");
-        QTest::newRow("with time") << "2026-02-05 14:30:05" << "05/02/2026 14:30:05";
-        QTest::newRow("midnight") << "2026-02-05 00:00:00" << "05/02/2026";
-        QTest::newRow("date alone") << "2026-12-31" << "31/12/2026";
-        QTest::newRow("no such day") << "2026-02-30 10:00:00" << "";
-        QTest::newRow("no such hour") << "2026-02-05 25:00:00" << "";
-        QTest::newRow("not a date") << "yesterday" << "";
-        QTest::newRow("empty") << "" << "";
-    }
-    void generalDateOfStored()
-    {
-        QFETCH(QString, in);
-        QFETCH(QString, out);
-        QCOMPARE(core::generalDateOfStored(in), out);
-        // The same text as reading the date first.
-        QCOMPARE(core::generalDateOfStored(in), core::generalDate(core::parseStoredDate(in)));
-    }
-
     void plainNumber_data()
     {
         QTest::addColumn<double>("in");
@@ -216,6 +195,64 @@ private slots:
         QCOMPARE(fromStore.date(), day);
         QVERIFY(fromList.isValid());
         QCOMPARE(fromList.date(), day);
+    }
+
+    // The list's quick path from a stored date to its general date, under a fixed zone
+    // whose clocks skip 02:00 to 03:00 on 2026-03-29.
+    void generalDateFromStored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight") << "2008-02-03 00:00:00"
+                                  << "03/02/2008";
+        QTest::newRow("a time") << "2008-02-03 14:05:09"
+                                << "03/02/2008 14:05:09";
+        QTest::newRow("a second after midnight") << "2024-12-31 00:00:01"
+                                                 << "31/12/2024 00:00:01";
+        QTest::newRow("a time the clocks skip") << "2026-03-29 02:30:00"
+                                                << "29/03/2026 02:30:00";
+        QTest::newRow("day only") << "2026-03-09"
+                                  << "09/03/2026";
+        QTest::newRow("not a date") << "next week"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no such day") << "2024-02-30 10:00:00"
+                                     << "";
+        QTest::newRow("no such hour") << "2024-02-03 24:00:00"
+                                      << "";
+        QTest::newRow("letters in the digits") << "2024-0a-03 10:00:00"
+                                               << "";
+        QTest::newRow("other separators") << "2024/02/03 10:00:00"
+                                          << "";
+        QTest::newRow("blank after") << "2008-02-03 14:05:09 "
+                                     << "03/02/2008 14:05:09";
+    }
+    void generalDateFromStored()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QString quick = core::generalDateFromStored(stored);
+        char buffer[core::kGeneralDateLength];
+        const int length = core::generalDateFromStored(stored, buffer);
+        const QString general = core::generalDate(core::parseStoredDate(stored));
+        if (before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", before);
+        tzset();
+        QCOMPARE(quick, shown);
+        // The buffer form gives the same text, or nothing for a text of another form.
+        if (stored.size() == 19 && !shown.isEmpty())
+            QCOMPARE(QString::fromLatin1(buffer, length), shown);
+        else
+            QCOMPARE(length, 0);
+        // Outside the clocks' gap both paths agree.
+        if (!stored.startsWith(QLatin1String("2026-03-29")))
+            QCOMPARE(quick, general);
     }
 };
 

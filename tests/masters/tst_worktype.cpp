@@ -18,8 +18,6 @@ namespace {
 const QStringList kMenu{QStringLiteral("&Master"), QStringLiteral("WorkerType")};
 const QString kList = QStringLiteral("LstWorkerType");
 const QString kSelect = QStringLiteral("Plz Select an Item From the List");
-const QString kRowGone =
-    QStringLiteral("The record being changed no longer exists, so nothing was saved.");
 const char *const kStored =
     "SELECT WorkerTypeId, WorkerType, PayPerDay, typeof(PayPerDay) FROM Worker_Type "
     "ORDER BY WorkerTypeId";
@@ -268,9 +266,10 @@ private slots:
         QTest::newRow("second of two with one name resolves to the first")
             << 2 << "1" << QStringList()
             << QList<QStringList>{zero, edited(cook1), cook2, helper, driver};
-        QTest::newRow("name stored with blanks finds no row")
-            << 4 << "" << QStringList{kRowGone}
-            << QList<QStringList>{zero, cook1, cook2, helper, driver};
+        // Found by its name trimmed of blanks; the edit writes the trimmed name back.
+        QTest::newRow("name stored with blanks is found")
+            << 4 << "4" << QStringList()
+            << QList<QStringList>{zero, cook1, cook2, helper, {"4", "Driver", "999", "integer"}};
     }
     void pickAndUpdate()
     {
@@ -332,8 +331,8 @@ private slots:
         QTest::newRow("second of one name deletes the first")
             << 1 << "" << yes << QStringList{kDeleteQuestion} << QStringList{"2", "3", "4", "5"}
             << true;
-        QTest::newRow("name stored with blanks")
-            << 3 << "" << yes << QStringList() << QStringList{"1", "2", "3", "4", "5"} << false;
+        QTest::newRow("name stored with blanks") << 3 << "" << yes << QStringList{kDeleteQuestion}
+                                                 << QStringList{"1", "2", "3", "5"} << true;
         QTest::newRow("a worker has it") << 4 << "" << yes << QStringList{kDeleteInUse}
                                          << QStringList{"1", "2", "3", "4", "5"} << false;
         QTest::newRow("deleted already, Yes")

@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -51,6 +53,16 @@ int pixelsLike(const QImage &image, const QRect &area, QColor colour)
                 ++count;
         }
     return count;
+}
+
+// The menu card's preview over a menu of three categories, one page each.
+ReportPreview *menuCardOfThreePages(testing::ProgramFolder &folder)
+{
+    testing::addMenu(folder.db());
+    folder.db().insertRow("MenuCategory", {{"CategoryId", 4}, {"Category", "Drinks"}});
+    folder.db().insertRow(
+        "Menu", {{"MenuItemNo", 6}, {"ItemName", "Lassi"}, {"Price", 25}, {"CategoryId", 4}});
+    return reports::printReport(reports::DataReport14());
 }
 
 } // namespace
@@ -178,11 +190,7 @@ private slots:
     void pagingAndZoom()
     {
         testing::ProgramFolder folder;
-        testing::addMenu(folder.db());
-        folder.db().insertRow("MenuCategory", {{"CategoryId", 4}, {"Category", "Drinks"}});
-        folder.db().insertRow(
-            "Menu", {{"MenuItemNo", 6}, {"ItemName", "Lassi"}, {"Price", 25}, {"CategoryId", 4}});
-        ReportPreview *preview = reports::printReport(reports::DataReport14());
+        ReportPreview *preview = menuCardOfThreePages(folder);
         QVERIFY(preview);
         QCOMPARE(preview->pageCount(), 3);
         auto *first = preview->findChild<QPushButton *>("firstPage");
@@ -217,6 +225,38 @@ private slots:
         QVERIFY(std::abs(view->pixmap().width() - 2 * width) <= 1);
         preview->setZoom(0.5);
         QCOMPARE(zoom->currentText(), QString("50%"));
+    }
+
+    // Paged by keyboard: each page opens at its top, and once the last page's button
+    // greys out, Down scrolls the page instead of changing the zoom.
+    void keyboardPagingKeepsTheFocusOnThePage()
+    {
+        testing::ProgramFolder folder;
+        ReportPreview *preview = menuCardOfThreePages(folder);
+        QVERIFY(preview);
+        QCOMPARE(preview->pageCount(), 3);
+        preview->resize(500, 400);
+        preview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto *next = preview->findChild<QPushButton *>("nextPage");
+        auto *scroll = preview->findChild<QScrollArea *>();
+        auto *zoom = preview->findChild<QComboBox *>("zoom");
+        QVERIFY(next && scroll && zoom);
+        QScrollBar *bar = scroll->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        next->setFocus();
+        for (const int page : {1, 2}) {
+            bar->setValue(bar->maximum()); // the user has read down to the page's foot
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(preview->currentPage(), page);
+            QCOMPARE(bar->value(), 0);
+        }
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), scroll);
+        const QString zoomBefore = zoom->currentText();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(zoom->currentText(), zoomBefore);
+        QVERIFY(bar->value() > 0);
     }
 
     // The page picture carries the red title, the logo and the black texts.

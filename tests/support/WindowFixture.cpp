@@ -3,6 +3,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/frmMain.h"
 #include "platform/ControlSet.h"
+#include "platform/DesktopKeys.h"
 #include "platform/ReportList.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@ WindowFixture::Registration::Registration(const std::function<void()> &standIns)
     app::registerAllWindows();
     if (standIns)
         standIns();
+    // The program's keyboard, as main() installs it.
+    platform::DesktopKeys::install();
 }
 
 WindowFixture::WindowFixture(const std::function<void()> &standIns) : m_registration(standIns) {}

@@ -75,9 +75,9 @@ QString shownValue(const QString &value, LayoutItem::Shown shown)
         break;
     }
     case LayoutItem::Shown::Date: {
-        const QDateTime date = core::parseStoredDate(value);
-        if (date.isValid())
-            return core::generalDate(date);
+        const QString date = core::generalDateFromStored(value);
+        if (!date.isEmpty())
+            return date;
         break;
     }
     }

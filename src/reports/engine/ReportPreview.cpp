@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -110,6 +111,8 @@ void ReportPreview::showPage(int page)
         return;
     m_page = bounded;
     refresh();
+    // Another page is shown from its top.
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void ReportPreview::setZoom(double zoom)
@@ -126,10 +129,17 @@ void ReportPreview::setZoom(double zoom)
 void ReportPreview::refresh()
 {
     m_pageNumber->setText(tr("Page %1 of %2").arg(m_page + 1).arg(pageCount()));
+    // A paging button that greys out while it has the focus hands it to the page view
+    // (not to the next control, the zoom box, where Down would change the zoom).
+    const QWidget *focus = focusWidget();
+    const bool pagingFocused = focus && (focus == m_first || focus == m_previous ||
+                                         focus == m_next || focus == m_last);
     m_first->setEnabled(m_page > 0);
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pageCount());
     m_last->setEnabled(m_page + 1 < pageCount());
+    if (pagingFocused && !focus->isEnabled())
+        m_scroll->setFocus(Qt::OtherFocusReason);
     m_pageView->setPixmap(QPixmap::fromImage(renderPage(m_document, m_page, kScreenDpi * m_zoom)));
     m_pageView->adjustSize();
 }
