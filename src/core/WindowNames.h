@@ -32,8 +32,7 @@ inline constexpr char FrmSuppInvReport[] = "FrmSuppInvReport";
 // commands stay disabled. A window leaves this list when it is registered.
 inline QStringList notBuiltYet()
 {
-    return {FrmSuppOrder,       FrmSuppInv,
-            FrmWorkerSalary,  FrmSearch,          FrmCustInvReport, FrmCustOrdReport,
+    return {FrmWorkerSalary,  FrmSearch,          FrmCustInvReport, FrmCustOrdReport,
             FrmWorkerSalaryRpt, FrmMnthOrdReport, FrmMonSuppOrd,    SuppOrdReport,
             FrmSuppInvReport};
 }

@@ -12,6 +12,8 @@
 #include "masters/FrmSupplier.h"
 #include "masters/FrmWorkType.h"
 #include "masters/FrmWorkerDetails.h"
+#include "supplier/FrmSuppInv.h"
+#include "supplier/FrmSuppOrder.h"
 
 #include <QFont>
 
@@ -42,6 +44,10 @@ void registerAllWindows()
                                    [] { return new customer::FrmCustOrder; });
     WindowRegistry::registerWindow(WindowName::FrmCustIn, WindowRegistry::Placement::Child,
                                    [] { return new customer::FrmCustIn; });
+    WindowRegistry::registerWindow(WindowName::FrmSuppOrder, WindowRegistry::Placement::Child,
+                                   [] { return new supplier::FrmSuppOrder; });
+    WindowRegistry::registerWindow(WindowName::FrmSuppInv, WindowRegistry::Placement::Child,
+                                   [] { return new supplier::FrmSuppInv; });
 }
 
 void installFontSubstitutions()
