@@ -105,7 +105,9 @@ public:
     {
         QWidget *control = f->control(box);
         control->setFocus(Qt::OtherFocusReason);
-        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->selectAll();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QTest::keyClicks(QApplication::focusWidget(), text);

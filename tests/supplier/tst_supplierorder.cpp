@@ -5,6 +5,7 @@
 #include "core/Module1.h"
 #include "core/Program.h"
 #include "core/Text.h"
+#include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
 
 #include <QAbstractButton>
@@ -289,7 +290,8 @@ private slots:
         c.retype("TxtOrderNo", typed);
         f()->tab();
         QCOMPARE(f()->responder.texts(), messages);
-        QCOMPARE(f()->window()->property("Mode").toString(), QString()); // no such property
+        QCOMPARE(qobject_cast<documents::HeaderLinesWindow *>(f()->window())->mode(),
+                 QStringLiteral("Update"));
         if (found) {
             QCOMPARE(f()->text("TxtOrderNo"), QStringLiteral("7"));
             QCOMPARE(f()->control<QComboBox>("CboSuppName")->currentIndex(), 2);
