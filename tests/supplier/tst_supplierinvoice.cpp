@@ -5,6 +5,8 @@
 #include "core/Text.h"
 #include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
+#include "reports/engine/Layouts.h"
+#include "reports/engine/Print.h"
 
 #include <QAbstractButton>
 #include <QMdiSubWindow>
@@ -332,6 +334,27 @@ private slots:
         QVERIFY(c.stored(kLines).isEmpty());
         QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"4", "1"}, {"6", "0"}, {"8", "1"}}));
         QCOMPARE(saveCaption(), QStringLiteral("&Save"));
+    }
+
+    // An invoice saved through the window prints through its report.
+    void savedInvoicePrints()
+    {
+        seedOrders();
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        chooseOrder("4");
+        c.addLine(3, "2", "12345");
+        f()->control<platform::DatePicker>("DTPicker1")
+            ->setValue(core::parseStoredDate("2024-06-07 08:09:10"));
+        f()->click("CmdSave");
+        QVERIFY(reports::printReport(reports::DataReport1(), {"1"}));
+        const auto previews = testing::SupplierFixture::previews();
+        QCOMPARE(previews.size(), 1);
+        const QStringList texts = previews.first()->document().page(0).texts();
+        for (const char *expected : {"InvoiceNo:", "07/06/2024 08:09:10", "Rice", "Dal", "Oil ",
+                                     "12345", "24730"})
+            QVERIFY2(texts.contains(expected), qPrintable(expected + (" in " + texts.join('|'))));
+        QVERIFY(f()->responder.boxes().isEmpty());
     }
 
     void deleteAnsweredNo()

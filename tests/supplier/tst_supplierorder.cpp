@@ -7,6 +7,8 @@
 #include "core/Text.h"
 #include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
+#include "reports/engine/Layouts.h"
+#include "reports/engine/Print.h"
 
 #include <QAbstractButton>
 #include <QMdiSubWindow>
@@ -464,6 +466,27 @@ private slots:
         QCOMPARE(f()->text("TxtOrderNo"), yes ? QString() : QStringLiteral("5"));
         QCOMPARE(f()->rows("LstOrderChild").size(), yes ? 0 : 1);
         QCOMPARE(c.enabled("cmdAdd"), yes);
+    }
+
+    // An order saved through the window prints through its report: header, lines in
+    // written order, the amount as stored.
+    void savedOrderPrints()
+    {
+        QVERIFY(c.show());
+        fillNewOrder(1);
+        c.addLine(3, "1000", "9999");
+        f()->control<platform::DatePicker>("DTPicker1")
+            ->setValue(core::parseStoredDate("2024-05-06 07:08:09"));
+        f()->click("CmdSave");
+        QVERIFY(reports::printReport(reports::DataReport5(), {"1"}));
+        const auto previews = testing::SupplierFixture::previews();
+        QCOMPARE(previews.size(), 1);
+        const QStringList texts = previews.first()->document().page(0).texts();
+        for (const char *expected : {"OrderNo:", "06/05/2024 07:08:09", "Rice", "Dal", "Oil ",
+                                     "1000", "9999", "9999035"})
+            QVERIFY2(texts.contains(expected), qPrintable(expected + (" in " + texts.join('|'))));
+        QVERIFY(texts.indexOf("Rice") < texts.indexOf("Dal") && texts.indexOf("Dal") < texts.indexOf("Oil "));
+        QVERIFY(f()->responder.boxes().isEmpty());
     }
 
     void writesRefused_data()
