@@ -44,20 +44,11 @@ FrmSuppInv::FrmSuppInv(QWidget *parent) : IngredientLinesWindow(parent), ui(new 
     setup.numberColumn = QStringLiteral("InvoiceNo");
     setup.linesTable = QStringLiteral("SuppInvOrdChild");
     setup.numberBox = ui->TxtInvoiceNo;
-    setup.takeButtons(*ui);
-    setup.search = ui->CmdSearch;
-    setUpIngredients({ui->LstIngredientName, ui->LstOrderChild, ui->TxtQuantityOrdered,
-                      ui->TxtRate, ui->TxtEstimatedAmount, ui->CmdAddIgr, ui->CmdDeleteIgr,
-                      QStringLiteral("Insufficient Data!!! Plz Enter Rate And Quantity")},
-                     setup);
-
     setup.inputs.addTextBox(ui->TxtInvoiceNo);
     setup.inputs.addComboBox(ui->CboOrderNo);
     setup.inputs.addTextBox(ui->TxtName);
     setup.inputs.addDatePicker(ui->DTPicker1);
-    setup.inputs.addTextBox(ui->TxtQuantityOrdered);
-    setup.inputs.addTextBox(ui->TxtRate);
-    setup.inputs.addTextBox(ui->TxtEstimatedAmount);
+    setUpIngredients(*ui, QStringLiteral("Insufficient Data!!! Plz Enter Rate And Quantity"), setup);
 
     setup.checks = {
         {ui->TxtInvoiceNo, QStringLiteral("Plz Enter InvoiceNo.")},

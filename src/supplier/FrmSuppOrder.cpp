@@ -25,19 +25,10 @@ FrmSuppOrder::FrmSuppOrder(QWidget *parent)
     setup.numberColumn = QStringLiteral("SuppOrderNo");
     setup.linesTable = QStringLiteral("SupplierOrderChild");
     setup.numberBox = ui->TxtOrderNo;
-    setup.takeButtons(*ui);
-    setup.search = ui->CmdSearch;
-    setUpIngredients({ui->LstIngredientName, ui->LstOrderChild, ui->TxtQuantityOrdered,
-                      ui->TxtRate, ui->TxtEstimatedAmount, ui->CmdAddIgr, ui->CmdDeleteIgr,
-                      QStringLiteral("Insufficient Data!!! Plz Enter Quantity And Rate")},
-                     setup);
-
     setup.inputs.addTextBox(ui->TxtOrderNo);
     setup.inputs.addComboBox(ui->CboSuppName);
     setup.inputs.addDatePicker(ui->DTPicker1);
-    setup.inputs.addTextBox(ui->TxtQuantityOrdered);
-    setup.inputs.addTextBox(ui->TxtRate);
-    setup.inputs.addTextBox(ui->TxtEstimatedAmount);
+    setUpIngredients(*ui, QStringLiteral("Insufficient Data!!! Plz Enter Quantity And Rate"), setup);
 
     setup.checks = {
         {ui->TxtOrderNo, QStringLiteral("Plz Enter OrderNo."), ui->TxtOrderNo},

@@ -30,6 +30,9 @@ void IngredientLinesWindow::setUpIngredients(const Ingredients &ingredients,
     for (QLineEdit *box : {m_i.quantity, m_i.rate, m_i.amount})
         platform::KeyFilter::install(box, core::ValidNum);
 
+    setup.inputs.addTextBox(m_i.quantity);
+    setup.inputs.addTextBox(m_i.rate);
+    setup.inputs.addTextBox(m_i.amount);
     setup.addItem = m_i.addLine;
     setup.deleteItem = m_i.deleteLine;
     setup.items = m_i.list;

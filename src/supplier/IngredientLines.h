@@ -47,8 +47,22 @@ protected:
     explicit IngredientLinesWindow(QWidget *parent = nullptr);
 
     // Headings, the digits filter on the quantity, rate and amount boxes, the setup's
-    // item part, and the raw materials read.
+    // item part (the three boxes added to its inputs, after the header's), and the raw
+    // materials read.
     void setUpIngredients(const Ingredients &ingredients, documents::HeaderLinesSetup &setup);
+    // The same for a generated form, which names the controls alike; it also takes the
+    // form's buttons of the cycle and its Search button.
+    template <typename Form>
+    void setUpIngredients(const Form &ui, const QString &missingMessage,
+                          documents::HeaderLinesSetup &setup)
+    {
+        setup.takeButtons(ui);
+        setup.search = ui.CmdSearch;
+        setUpIngredients({ui.LstIngredientName, ui.LstOrderChild, ui.TxtQuantityOrdered,
+                          ui.TxtRate, ui.TxtEstimatedAmount, ui.CmdAddIgr, ui.CmdDeleteIgr,
+                          missingMessage},
+                         setup);
+    }
 
     core::Fields lineFields(int line) override;
     QStringList lineOf(const core::Query &row) const override;

@@ -62,6 +62,16 @@ class TestSupplierInvoice : public QObject
         f()->type("TxtInvoiceNo", number);
         f()->tab();
     }
+    // Add, order 4 chosen, Oil 2 x 12345 added, the date set, saved.
+    void saveNewInvoice()
+    {
+        f()->click("cmdAdd");
+        chooseOrder("4");
+        c.addLine(3, "2", "12345");
+        f()->control<platform::DatePicker>("DTPicker1")
+            ->setValue(core::parseStoredDate("2024-06-07 08:09:10"));
+        f()->click("CmdSave");
+    }
     QString saveCaption() const { return c.f->control<QAbstractButton>("CmdSave")->text(); }
 
 private slots:
@@ -303,12 +313,7 @@ private slots:
     {
         seedOrders();
         QVERIFY(c.show());
-        f()->click("cmdAdd");
-        chooseOrder("4");
-        c.addLine(3, "2", "12345");
-        f()->control<platform::DatePicker>("DTPicker1")
-            ->setValue(core::parseStoredDate("2024-06-07 08:09:10"));
-        f()->click("CmdSave");
+        saveNewInvoice();
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
                  (QList<QStringList>{{"1", "4", "3", "2024-06-07 08:09:10", "24730"}}));
@@ -341,12 +346,7 @@ private slots:
     {
         seedOrders();
         QVERIFY(c.show());
-        f()->click("cmdAdd");
-        chooseOrder("4");
-        c.addLine(3, "2", "12345");
-        f()->control<platform::DatePicker>("DTPicker1")
-            ->setValue(core::parseStoredDate("2024-06-07 08:09:10"));
-        f()->click("CmdSave");
+        saveNewInvoice();
         QVERIFY(reports::printReport(reports::DataReport1(), {"1"}));
         const auto previews = testing::SupplierFixture::previews();
         QCOMPARE(previews.size(), 1);

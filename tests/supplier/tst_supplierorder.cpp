@@ -48,6 +48,15 @@ class TestSupplierOrder : public QObject
         c.addLine(0, "2", "10");
         c.addLine(1, "3", "5");
     }
+    // That order with Oil 1000 x 9999 added, its date set, saved.
+    void saveNewOrder(int supplier)
+    {
+        fillNewOrder(supplier);
+        c.addLine(3, "1000", "9999");
+        f()->control<platform::DatePicker>("DTPicker1")
+            ->setValue(core::parseStoredDate("2024-05-06 07:08:09"));
+        f()->click("CmdSave");
+    }
     // Update (or Delete), the number typed and the box left.
     void load(const char *button, const QString &number)
     {
@@ -395,12 +404,8 @@ private slots:
     void newOrderStored()
     {
         QVERIFY(c.show());
-        fillNewOrder(2);
-        c.addLine(3, "1000", "9999");
-        f()->control<platform::DatePicker>("DTPicker1")
-            ->setValue(core::parseStoredDate("2024-05-06 07:08:09"));
         f()->folder.db().execute("INSERT INTO RawMaterial VALUES (5, 'Salt')");
-        f()->click("CmdSave");
+        saveNewOrder(2);
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
                  (QList<QStringList>{{"1", "3", "2024-05-06 07:08:09", "9999035", "0"}}));
@@ -473,11 +478,7 @@ private slots:
     void savedOrderPrints()
     {
         QVERIFY(c.show());
-        fillNewOrder(1);
-        c.addLine(3, "1000", "9999");
-        f()->control<platform::DatePicker>("DTPicker1")
-            ->setValue(core::parseStoredDate("2024-05-06 07:08:09"));
-        f()->click("CmdSave");
+        saveNewOrder(1);
         QVERIFY(reports::printReport(reports::DataReport5(), {"1"}));
         const auto previews = testing::SupplierFixture::previews();
         QCOMPARE(previews.size(), 1);
