@@ -34,7 +34,7 @@ inline constexpr char FrmSuppInvReport[] = "FrmSuppInvReport";
 // commands stay disabled. A window leaves this list when it is registered.
 inline QStringList notBuiltYet()
 {
-    return {FrmSuppOrder, FrmSuppInv};
+    return {};
 }
 
 } // namespace core::WindowName

@@ -7,6 +7,10 @@
 
 namespace core {
 
+// A child window of fixed size whose property of this name is true is framed without
+// a minimise button as well as without a maximise button.
+inline constexpr char kNoMinimizeButton[] = "noMinimizeButton";
+
 // Windows are opened by name: the program registers every window's constructor here,
 // so that a window can open another without depending on it.
 class WindowRegistry

@@ -133,7 +133,11 @@ void frmMain::placeChild(QWidget *window)
     // A window of fixed size keeps it; every other child window opens maximised.
     const bool fixedSize = window->minimumSize() == window->maximumSize();
     if (fixedSize) {
-        frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        Qt::WindowFlags flags = frame->windowFlags() & ~Qt::WindowMaximizeButtonHint;
+        // A fixed dialog border drops the minimise button too.
+        if (window->property(kNoMinimizeButton).toBool())
+            flags &= ~Qt::WindowMinimizeButtonHint;
+        frame->setWindowFlags(flags);
         frame->show();
     } else {
         frame->showMaximized();

@@ -9,8 +9,6 @@
 #include "core/WindowRegistry.h"
 #include "customer/MenuItemLines.h"
 #include "platform/KeyFilter.h"
-#include "platform/LeaveChecks.h"
-#include "platform/MessageBox.h"
 #include "reports/engine/Layouts.h"
 
 namespace customer {
@@ -78,14 +76,7 @@ FrmCustOrder::FrmCustOrder(QWidget *parent)
     ui->DTDelivery->setValue(QDateTime(QDate::currentDate(), QTime()));
     setUpDocument(std::move(setup));
 
-    leaveChecks()->attach(ui->CboCustName, [this](QWidget *) {
-        if (core::trimBlanks(ui->TxtOrderNo->text()).isEmpty() ||
-            !core::trimBlanks(ui->CboCustName->currentText()).isEmpty())
-            return true;
-        platform::msgBox(QStringLiteral("Please Select Customer Name"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Information);
-        return false;
-    });
+    requireOnLeave(ui->CboCustName, QStringLiteral("Please Select Customer Name"));
 }
 
 FrmCustOrder::~FrmCustOrder() = default;

@@ -142,7 +142,8 @@ void HeaderLinesWindow::DefaultMode()
     Mode = QStringLiteral("");
     m_modes.apply(true);
     core::setAllEnabled({m_setup.addItem, m_setup.deleteItem}, false);
-    m_setup.items->clear();
+    if (m_setup.defaultModeEmptiesItems)
+        m_setup.items->clear();
     if (m_setup.defaultModeEmptiesLines)
         emptyLines();
     core::EnableInputs(m_setup.inputs, false);
@@ -153,6 +154,17 @@ void HeaderLinesWindow::setEditButtons()
 {
     m_modes.apply(false);
     core::setAllEnabled(m_setup.neverEnabled, false);
+}
+
+void HeaderLinesWindow::requireOnLeave(QWidget *box, const QString &message)
+{
+    m_leaveChecks->attach(box, [this, box, message](QWidget *) {
+        if (core::trimBlanks(m_setup.numberBox->text()).isEmpty() ||
+            !core::trimBlanks(platform::boxText(box)).isEmpty())
+            return true;
+        platform::msgBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        return false;
+    });
 }
 
 void HeaderLinesWindow::clearAllButNumber() { core::ClearInputs(m_allButNumber); }
@@ -193,7 +205,8 @@ void HeaderLinesWindow::updateClicked()
     setSaveCaption(kSave);
     core::EnableInputs(m_setup.inputs, true);
     m_setup.numberBox->setEnabled(true);
-    m_setup.numberBox->setFocus(Qt::OtherFocusReason);
+    if (m_setup.editFocusesNumber)
+        m_setup.numberBox->setFocus(Qt::OtherFocusReason);
     setEditButtons();
 }
 
@@ -206,7 +219,8 @@ void HeaderLinesWindow::deleteClicked()
         emptyLines();
     m_setup.numberBox->setEnabled(true);
     m_setup.numberBox->setReadOnly(false);
-    m_setup.numberBox->setFocus(Qt::OtherFocusReason);
+    if (m_setup.editFocusesNumber)
+        m_setup.numberBox->setFocus(Qt::OtherFocusReason);
     setSaveCaption(kDeleteCaption);
     setEditButtons();
 }
@@ -240,6 +254,36 @@ void HeaderLinesWindow::numberChanged()
     lookUp(m_setup.numberBox->isModified() ? LookupCause::Typed : LookupCause::Program);
 }
 
+HeaderLinesWindow::Copied HeaderLinesWindow::copyDocument(
+    const QString &table, const QString &column, const QVariant &number, const char *statement,
+    const std::function<void(const core::Query &)> &copy)
+{
+    bool found = false;
+    QList<QStringList> lines;
+    m_loading = true;
+    const bool read = core::runDb([&] {
+        core::Db &db = core::Conn();
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                .arg(core::quotedName(table), core::quotedName(column));
+        core::Query row(db, sql, {number});
+        if (!row.next())
+            return;
+        found = true;
+        emptyLines();
+        copy(row);
+        core::Query joined(db, statement, {number});
+        while (joined.next())
+            lines << lineOf(joined);
+    });
+    m_loading = false;
+    if (!read)
+        return Copied::Failed;
+    if (!found)
+        return Copied::Missing;
+    m_setup.lines->setRows(lines);
+    return Copied::Found;
+}
+
 bool HeaderLinesWindow::lookUp(LookupCause cause)
 {
     if (m_setup.noLookupInAdd && Mode == kAdd)
@@ -248,32 +292,13 @@ bool HeaderLinesWindow::lookUp(LookupCause cause)
     if (number.toDouble() == 0)
         return true;
 
-    bool found = false;
-    QList<QStringList> lines;
-    m_loading = true;
-    const bool read = core::runDb([&] {
-        core::Db &db = core::Conn();
-        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                .arg(core::quotedName(m_setup.headerTable),
-                                     core::quotedName(m_setup.numberColumn));
-        core::Query row(db, sql, {number});
-        if (!row.next())
-            return;
-        found = true;
-        emptyLines();
-        GetRecords(row);
-        recordLoaded(row);
-        core::Query joined(db, linesStatement(), {number});
-        while (joined.next())
-            lines << lineOf(joined);
-    });
-    m_loading = false;
-    if (!read)
+    const Copied copied = copyDocument(m_setup.headerTable, m_setup.numberColumn, number,
+                                       linesStatement(), [this](const core::Query &row) {
+                                           GetRecords(row);
+                                           recordLoaded(row);
+                                       });
+    if (copied != Copied::Missing)
         return true;
-    if (found) {
-        m_setup.lines->setRows(lines);
-        return true;
-    }
 
     if (cause == LookupCause::Typed) {
         // Typing on: the text stays, and what the window showed goes.
@@ -282,8 +307,10 @@ bool HeaderLinesWindow::lookUp(LookupCause cause)
         return true;
     }
     platform::msgBox(kNoRecord, platform::MsgButtons::Ok, platform::MsgIcon::Information);
-    platform::setBoxText(m_setup.numberBox, QString());
-    core::ClearInputs(m_setup.inputs);
+    if (m_setup.missEmptiesInputs) {
+        platform::setBoxText(m_setup.numberBox, QString());
+        core::ClearInputs(m_setup.inputs);
+    }
     if (m_setup.missEmptiesLines)
         emptyLines();
     if (m_setup.numberBox->isEnabled())

@@ -80,6 +80,8 @@ struct HeaderLinesSetup {
     // Where Add puts the focus (nullptr: it does not move it). Update and Delete put
     // it into the number box.
     QWidget *addFocus = nullptr;
+    // Update and Delete give the number box the focus; off: they leave the focus alone.
+    bool editFocusesNumber = true;
 
     // Save's checks, in order; in every mode, Delete included.
     QList<core::SaveCheck> checks;
@@ -93,9 +95,13 @@ struct HeaderLinesSetup {
     // in the number box (the control pressed does not act).
     bool missEmptiesLines = true;
     bool missKeepsFocus = false;
+    // A miss empties the number box and the inputs; off: the window keeps what it shows.
+    bool missEmptiesInputs = true;
 
-    // DefaultMode empties the lines (it always empties the item list); Delete empties them.
+    // DefaultMode empties the lines, and the item list (off for a list filled at
+    // opening and after Save); Delete empties the lines.
     bool defaultModeEmptiesLines = false;
+    bool defaultModeEmptiesItems = true;
     bool deleteEmptiesLines = false;
     // Cancel enables the inputs before DefaultMode (as some windows' Cancel does).
     bool cancelEnablesInputs = false;
@@ -112,8 +118,8 @@ struct HeaderLinesSetup {
 //
 //   Opening       fillCombo, DefaultMode
 //   DefaultMode   Mode ""; Add, Update, Delete, Search, Print enabled; Save, Cancel
-//                 and the item buttons disabled; the item list emptied (and the lines,
-//                 by setup); EnableInputs false; ClearInputs
+//                 and the item buttons disabled; the item list and the lines emptied
+//                 (by setup); EnableInputs false; ClearInputs
 //   Add           the next number (none: core's message, nothing changes); Mode "ADD";
 //                 ClearInputs; lines emptied; EnableInputs true; the number written;
 //                 buttons for editing; the number box disabled; focus to addFocus
@@ -205,6 +211,17 @@ protected:
     // no header and the setup keeps the focus in the box.
     enum class LookupCause { Typed, Left, Program };
     bool lookUp(LookupCause cause);
+
+    // Reads the header row of `table` whose `column` equals number and, when there is
+    // one, empties the lines, hands the row to copy() and shows the lines that `statement`
+    // (one `?` for the number) gives through lineOf(). A failure's message is shown.
+    enum class Copied { Found, Missing, Failed };
+    Copied copyDocument(const QString &table, const QString &column, const QVariant &number,
+                      const char *statement, const std::function<void(const core::Query &)> &copy);
+
+    // A leave check on box: while the number box shows a number, leaving box with a
+    // blank text shows the message (information icon) and keeps the focus in it.
+    void requireOnLeave(QWidget *box, const QString &message);
 
     // Empties every input but the number box (what a missed lookup empties).
     void clearAllButNumber();

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"
 #include "reports/engine/ReportPreview.h"
+#include "support/DocumentWindowTest.h"
 #include "support/StoredRows.h"
 #include "support/WindowFixture.h"
 
@@ -17,11 +18,6 @@
 #include <memory>
 
 namespace testing {
-
-inline const QString kNoRecord = QStringLiteral("No Record found!!!");
-inline const QString kAlreadyPresent = QStringLiteral("Item already present in Grid!!!");
-inline const QString kDeleteQuestion =
-    QStringLiteral("Are you sure you want to delete this record?");
 
 class CustomerFixture
 {
@@ -55,17 +51,8 @@ public:
     void start() { f = std::make_unique<WindowFixture>(); }
     QWidget *show() { return f->open(m_menu); }
 
-    // Chooses the entry at `index` of a drop-down list with the arrow keys, as the user does.
-    void choose(const QString &combo, int index)
-    {
-        auto *box = f->control<QComboBox>(combo);
-        box->setFocus(Qt::OtherFocusReason);
-        while (box->currentIndex() < index)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        while (box->currentIndex() > index)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QApplication::processEvents();
-    }
+    // Chooses the entry at `index` of a drop-down list with the arrow keys.
+    void choose(const QString &combo, int index) { chooseEntry(*f, combo, index); }
     // Chooses a category, picks its item row and presses Add Item.
     void addItem(const QString &categoryCombo, int category, int row)
     {
@@ -77,20 +64,8 @@ public:
     bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }
     QList<QStringList> stored(const char *statement) { return storedRows(f->folder.db(), statement); }
 
-    static QList<reports::ReportPreview *> previews()
-    {
-        QList<reports::ReportPreview *> list;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *p = qobject_cast<reports::ReportPreview *>(w); p && p->isVisible())
-                list << p;
-        return list;
-    }
-    static void closePreviews()
-    {
-        for (reports::ReportPreview *p : previews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static QList<reports::ReportPreview *> previews() { return shownPreviews(); }
+    static void closePreviews() { testing::closePreviews(); }
 
     std::unique_ptr<WindowFixture> f;
 

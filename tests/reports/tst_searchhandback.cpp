@@ -1,5 +1,6 @@
-// The search window hands the chosen row to the real windows that edit it: each window
-// opens the search from its own Search button, and Back writes the row into its boxes.
+// The search window hands the chosen row to the real windows that edit it (salary, the
+// customer order and invoice, the supplier order): each window opens the search from its
+// own Search button, and Back writes the row into its boxes.
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "platform/ReportList.h"
@@ -61,6 +62,14 @@ const Target kTargets[] = {
      "CmdCIBack",
      {{"TxtInvoiceNo", "7"}},
      "TxtInvoiceNo"},
+    {WindowName::FrmSuppOrder,
+     {"&Transaction", "Supplier &Order"},
+     4,
+     "CmdSOSearch",
+     "LstSOrd",
+     "CmdSOBack",
+     {{"TxtOrderNo", "7"}},
+     "TxtOrderNo"},
 };
 
 } // namespace
@@ -92,6 +101,9 @@ private slots:
         db.execute("INSERT INTO CustInvoice (InvoiceNo, OrderNo, CustomerId, InvoiceDate,"
                    " DeliveryAddress, CostPerPlate) VALUES (7, 7, 1, '2026-02-06 00:00:00',"
                    " '1 Road', 250)");
+        db.execute("INSERT INTO Supplier (SupplierId, Name) VALUES (1, 'Oils')");
+        db.execute("INSERT INTO SupplierOrder (SuppOrderNo, SupplierId, OrderDate,"
+                   " EstimatedAmount) VALUES (7, 1, '2026-02-05 00:00:00', 500)");
 
         QPointer<QWidget> window = f.open(t.menu);
         QVERIFY(window);

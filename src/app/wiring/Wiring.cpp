@@ -21,6 +21,8 @@
 #include "reports/windows/FrmSuppInvReport.h"
 #include "reports/windows/FrmWorkerSalaryRpt.h"
 #include "reports/windows/SuppOrdReport.h"
+#include "supplier/FrmSuppInv.h"
+#include "supplier/FrmSuppOrder.h"
 
 #include <QFont>
 
@@ -75,6 +77,10 @@ void registerAllWindows()
                                    [] { return new customer::FrmCustOrder; });
     WindowRegistry::registerWindow(WindowName::FrmCustIn, WindowRegistry::Placement::Child,
                                    [] { return new customer::FrmCustIn; });
+    WindowRegistry::registerWindow(WindowName::FrmSuppOrder, WindowRegistry::Placement::Child,
+                                   [] { return new supplier::FrmSuppOrder; });
+    WindowRegistry::registerWindow(WindowName::FrmSuppInv, WindowRegistry::Placement::Child,
+                                   [] { return new supplier::FrmSuppInv; });
 }
 
 void installFontSubstitutions()

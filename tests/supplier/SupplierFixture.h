@@ -1,0 +1,115 @@
+#pragma once
+
+// Shared set-up of the supplier order and invoice window tests: a fresh database with
+// suppliers and raw materials, stored orders and invoices, the window opened from the
+// menu, and the user's ways of adding lines.
+#include "core/Database.h"
+#include "platform/MessageBox.h"
+#include "platform/ReportList.h"
+#include "reports/engine/ReportPreview.h"
+#include "support/DocumentWindowTest.h"
+#include "support/StoredRows.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+inline const QString kNoLine =
+    QStringLiteral("Please enter atleast one item in Grid to continue!!!");
+
+// A stored line: raw material, quantity, rate.
+struct StoredLine {
+    int ingredient;
+    double quantity;
+    double rate;
+};
+
+class SupplierFixture
+{
+public:
+    explicit SupplierFixture(const QStringList &menu) : m_menu(menu) {}
+
+    // A fresh program folder; suppliers 1 Mehta, 2 Kumar, 3 Mehta; raw materials
+    // 1 Rice, 2 Dal, 3 "rice", 4 "Oil " (stored with a blank).
+    void start()
+    {
+        f = std::make_unique<WindowFixture>();
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO Supplier (SupplierId, Name) VALUES (1,'Mehta'),(2,'Kumar'),(3,'Mehta')");
+        db.execute("INSERT INTO RawMaterial VALUES (1,'Rice'),(2,'Dal'),(3,'rice'),(4,'Oil ')");
+    }
+    QWidget *show() { return f->open(m_menu); }
+
+    void addOrder(int number, int supplier, const QList<StoredLine> &lines, double amount,
+                  bool invoiced = false, const char *date = "2024-03-01 10:15:30")
+    {
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO SupplierOrder VALUES (?, ?, ?, ?, ?)",
+                   {number, supplier, QString::fromLatin1(date), amount, invoiced ? 1 : 0});
+        for (const StoredLine &line : lines)
+            db.execute("INSERT INTO SupplierOrderChild VALUES (?, ?, ?, ?)",
+                       {number, line.quantity, line.rate, line.ingredient});
+    }
+    void addInvoice(int number, int order, int supplier, const QList<StoredLine> &lines,
+                    double amount, const char *date = "2024-04-02 11:12:13")
+    {
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO SuppInvoice VALUES (?, ?, ?, ?, ?)",
+                   {number, order, supplier, QString::fromLatin1(date), amount});
+        for (const StoredLine &line : lines)
+            db.execute("INSERT INTO SuppInvOrdChild VALUES (?, ?, ?, ?)",
+                       {number, line.quantity, line.rate, line.ingredient});
+    }
+    // A trigger that refuses the second line written to a lines table.
+    void refuseSecondLine(const char *table)
+    {
+        f->folder.db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
+                                              "WHEN (SELECT count(*) FROM %1) >= 1 BEGIN "
+                                              "SELECT RAISE(ABORT, 'line refused'); END")
+                                   .arg(QLatin1String(table))
+                                   .toUtf8()
+                                   .constData());
+    }
+
+    // Picks the raw material at `row`, types the quantity and the rate and presses
+    // Add Ingredient.
+    void addLine(int row, const QString &quantity, const QString &rate)
+    {
+        f->clickRow("LstIngredientName", row);
+        f->type("TxtQuantityOrdered", quantity);
+        f->type("TxtRate", rate);
+        f->click("CmdAddIgr");
+    }
+    // Chooses the entry at `index` of a drop-down list with the arrow keys.
+    void choose(const QString &combo, int index) { chooseEntry(*f, combo, index); }
+    // Puts the focus in a box, selects its text and types over it.
+    void retype(const QString &box, const QString &text)
+    {
+        QWidget *control = f->control(box);
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }
+    QList<QStringList> stored(const char *statement) { return storedRows(f->folder.db(), statement); }
+
+    static QList<reports::ReportPreview *> previews() { return shownPreviews(); }
+    static void closePreviews() { testing::closePreviews(); }
+
+    std::unique_ptr<WindowFixture> f;
+
+private:
+    QStringList m_menu;
+};
+
+} // namespace testing
