@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QShortcutEvent>
 #include <QValidator>
 
 namespace platform {
@@ -40,6 +43,26 @@ bool isEnter(const QKeyEvent *key)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// The one enabled, visible button of the active child window whose access key this is;
+// nullptr when there is none or more than one.
+QAbstractButton *childWindowButton(const QKeySequence &key)
+{
+    QWidget *active = QApplication::activeWindow();
+    auto *area = active ? active->findChild<QMdiArea *>() : nullptr;
+    QMdiSubWindow *frame = area ? area->activeSubWindow() : nullptr;
+    if (!frame || !frame->widget())
+        return nullptr;
+    QAbstractButton *found = nullptr;
+    for (QAbstractButton *button : frame->widget()->findChildren<QAbstractButton *>()) {
+        if (button->shortcut() != key || !button->isEnabled() || !button->isVisible())
+            continue;
+        if (found)
+            return nullptr;
+        found = button;
+    }
+    return found;
+}
+
 } // namespace
 
 void DesktopKeys::install()
@@ -69,6 +92,20 @@ bool DesktopKeys::eventFilter(QObject *watched, QEvent *event)
         if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty())
             return true;
         break;
+    }
+    case QEvent::Shortcut: {
+        // An access key taken both by the main window's menu bar and by a button of the
+        // active child window ("&Help" and "Searc&h") presses the button, as on the
+        // classic desktop, instead of only moving the focus between the two.
+        auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (!shortcut->isAmbiguous())
+            break;
+        QAbstractButton *button = childWindowButton(shortcut->key());
+        if (!button)
+            break;
+        QShortcutEvent pressed(shortcut->key(), shortcut->shortcutId(), false);
+        QCoreApplication::sendEvent(button, &pressed);
+        return true;
     }
     case QEvent::Polish:
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && !box->validator())

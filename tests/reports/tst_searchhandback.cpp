@@ -139,6 +139,19 @@ private slots:
         }
         QVERIFY(f.responder.boxes().isEmpty());
     }
+
+    // "Searc&h" of an order window shares its access key with the menu bar's "&Help":
+    // Alt+H from the window opens the search window.
+    void searchByAccessKey()
+    {
+        testing::WindowFixture f;
+        QPointer<QWidget> window = f.open({"&Transaction", "Cus&tomer", "O&rder"});
+        QVERIFY(window);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(platform::WindowTracker::find(WindowName::FrmSearch));
+        QVERIFY(QTest::qWaitForWindowActive(platform::WindowTracker::find(WindowName::FrmSearch)));
+    }
 };
 
 QTEST_MAIN(TestSearchHandBack)
