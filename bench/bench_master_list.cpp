@@ -3,6 +3,7 @@
 // "ratio R": the median fill time over the median bare read time.
 #include "BenchSupport.h"
 #include "core/Database.h"
+#include "core/DatabaseHandle.h"
 #include "core/Module1.h"
 #include "core/Program.h"
 #include "masters/FrmSupplier.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -35,17 +35,14 @@ masters::FrmSupplier *g_window = nullptr;
 void seed(core::Db &db)
 {
     db.transaction([&] {
-        SQLite::Statement insert(db.handle(), "INSERT INTO Supplier VALUES (?, ?, ?, ?, ?, ?)");
+        core::PreparedInsert insert = db.prepareInsert(
+            "Supplier", {"SupplierId", "Name", "Address", "PinCode", "Phone", "Mobile"});
         for (int id = 1; id <= kRows; ++id) {
-            const std::string n = std::to_string(id);
-            insert.bind(1, id);
-            insert.bind(2, "Supplier Name " + std::string(1, char('A' + id % 26)) + " Traders");
-            insert.bind(3, n + ", Market Road, Block " + std::to_string(id % 9) + "\nBangalore ");
-            insert.bind(4, std::to_string(560000 + id % 100));
-            insert.bind(5, "080" + n);
-            insert.bind(6, id % 3 == 0 ? std::string() : "98450" + n);
-            insert.exec();
-            insert.reset();
+            const QString n = QString::number(id);
+            insert.run({id, "Supplier Name " + QString(QChar('A' + id % 26)) + " Traders",
+                        n + ", Market Road, Block " + QString::number(id % 9) + "\nBangalore ",
+                        QString::number(560000 + id % 100), "080" + n,
+                        id % 3 == 0 ? QString("") : "98450" + n});
         }
     });
 }
@@ -60,7 +57,7 @@ void bareRead(sqlite3 *db)
 
 void BM_BareSqliteRead(benchmark::State &state)
 {
-    sqlite3 *db = core::Conn().handle().getHandle();
+    sqlite3 *db = core::rawHandle(core::Conn());
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         bareRead(db);
@@ -108,7 +105,7 @@ int main(int argc, char **argv)
     g_window = window;
 
     // Warm-up: the rows in the page cache, the window's first fill done.
-    bareRead(core::Conn().handle().getHandle());
+    bareRead(core::rawHandle(core::Conn()));
     window->fillList();
     QApplication::processEvents();
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,12 +22,18 @@ class ReportRows;
 
 namespace core {
 
-// A failure of the database; what() is the database's own error text.
-class DbError : public std::runtime_error
+// A failure of the database. text() says in plain words what went wrong and names the
+// file where that helps, followed by the database's own text; code() is SQLite's
+// extended result code (0 when the failure did not come from SQLite).
+class DbError : public Failure
 {
 public:
-    using std::runtime_error::runtime_error;
-    QString text() const { return QString::fromUtf8(what()); }
+    explicit DbError(const QString &text, int code = 0) : Failure(text), m_code(code) {}
+    explicit DbError(const char *text, int code = 0) : Failure(text), m_code(code) {}
+    int code() const { return m_code; }
+
+private:
+    int m_code;
 };
 
 // The file named db1.mdb is not one this program can use; nothing in it was changed.
@@ -39,6 +45,27 @@ public:
 
 // Column values for a row that is added or changed, in order.
 using Fields = QList<QPair<QString, QVariant>>;
+
+class Db;
+
+// An insert into one table with fixed columns, prepared once and run once per row
+// (the lines of a save). The names are checked when it is made, never per row.
+class PreparedInsert
+{
+public:
+    PreparedInsert(PreparedInsert &&) noexcept;
+    ~PreparedInsert();
+
+    // Adds one row: the values in the order of the columns given to Db::prepareInsert.
+    void run(const QVariantList &values);
+
+private:
+    friend class Db;
+    PreparedInsert(Db &db, sqlite3_stmt *statement, int columns);
+    Db *m_db;
+    sqlite3_stmt *m_statement;
+    int m_columns;
+};
 
 // One connection to the database file.
 class Db
@@ -55,25 +82,54 @@ public:
     Db &operator=(const Db &) = delete;
 
     const QString &path() const { return m_path; }
-    SQLite::Database &handle() { return *m_db; }
 
     // Runs a statement of fixed text with bound values; returns the rows changed.
     int execute(const char *sql, const QVariantList &params = {});
 
     // Adds one row with the given columns.
     void insertRow(const QString &table, const Fields &fields);
+    // An insert into table with these columns, to be run once per row.
+    PreparedInsert prepareInsert(const QString &table, const QStringList &columns);
     // Changes the given columns of the rows whose key column equals key; returns the rows changed.
     int updateByKey(const QString &table, const QString &keyColumn, const QVariant &key,
                     const Fields &fields);
     // Deletes the rows whose column equals value; returns the rows deleted.
     int deleteWhere(const QString &table, const QString &column, const QVariant &value);
 
-    // Runs work in one transaction: all of it is stored, or none of it.
+    // Runs work in one transaction: all of it is stored, or none of it, and a failure
+    // always reaches the caller. The outermost transaction begins IMMEDIATE (it holds
+    // the write lock from the start); one opened inside another is a savepoint, undone
+    // alone when its work fails. Once a statement inside has failed (even when the work
+    // caught the error and went on), or once the database has ended the transaction by
+    // itself, every further statement is refused and nothing is committed.
     void transaction(const std::function<void()> &work);
+    bool inTransaction() const { return !m_levels.empty(); }
 
 private:
+    friend class Query;
+    friend class PreparedInsert;
+    friend sqlite3 *rawHandle(Db &db);
+
+    struct Level {
+        bool failed = false;
+        QString error;
+        int code = 0;
+    };
+
+    // Prepares a statement after checking that this connection may still run one.
+    sqlite3_stmt *prepare(const char *sql);
+    // Refuses when the current transaction has failed or was ended by the database.
+    void checkUsable();
+    // A statement failed: marks the current transaction failed and throws.
+    [[noreturn]] void fail(int code);
+    void failWith(const DbError &error);
+    // Runs a statement of the transaction's own (BEGIN, COMMIT, ...); the result code.
+    int control(const QByteArray &sql);
+    void undo(bool outermost, const QByteArray &savepoint);
+
     QString m_path;
-    std::unique_ptr<SQLite::Database> m_db;
+    sqlite3 *m_db = nullptr;
+    std::vector<Level> m_levels; // one per open transaction or savepoint, innermost last
 };
 
 // A query read forward from its first row.
@@ -110,17 +166,18 @@ private:
     struct Finalize {
         void operator()(sqlite3_stmt *statement) const;
     };
-    sqlite3 *m_db;
+    Db *m_db;
     std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
     bool m_done = false;
     mutable QHash<QString, int> m_columns;
 };
 
-// Binds a value to a statement: text, whole number, number, date (stored form), yes/no or null.
-void bindValue(SQLite::Statement &statement, int position, const QVariant &value);
-
 // A table or column name as the statements quote it; only names of letters, digits
 // and underscores (blanks around it ignored) are accepted.
 QString quotedName(const QString &name);
+
+// The plain text of a failure of SQLite (its extended result code) on the file at path,
+// followed by SQLite's own text.
+QString databaseErrorText(int code, const QString &path, const QString &sqliteText);
 
 } // namespace core

@@ -179,10 +179,17 @@ bool runDb(const std::function<void()> &work)
     try {
         work();
         return true;
-    } catch (const DbError &e) {
+    } catch (const Failure &e) {
+        // A database failure, or a refusal of the window's own (a report's wrong value).
         platform::msgBox(e.text(), platform::MsgButtons::Ok, platform::MsgIcon::Critical);
-        return false;
+    } catch (const std::exception &e) {
+        // Anything else ends this piece of work, never the program.
+        platform::msgBox(QStringLiteral("The program met an unexpected failure, and what was "
+                                        "being done was not finished: %1")
+                             .arg(QString::fromUtf8(e.what())),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Critical);
     }
+    return false;
 }
 
 } // namespace core

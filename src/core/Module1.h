@@ -54,8 +54,10 @@ bool RecordExists(const QString &table, const QString &column, const QString &va
 // Closes every open window except the main window, asking nothing.
 void UnloadForms();
 
-// Runs database work; a failure shows the database's own error text in a message box
-// with the program's title and returns false.
+// Runs a piece of work (a slot's database work); a failure shows its text in a message box
+// with the program's title and returns false: a database failure (DbError) or a refusal
+// (any other core::Failure) as it is, any other exception as an unexpected failure, so
+// that a slot never ends the program.
 bool runDb(const std::function<void()> &work);
 
 } // namespace core

@@ -110,7 +110,7 @@ QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn
 {
     const QString key = core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
     if (key.isEmpty())
-        throw core::DbError(missing.toStdString());
+        throw core::Failure(missing);
     return keyValue(key);
 }
 
@@ -215,9 +215,8 @@ void MasterWindow::fillList()
         for (const ListColumn &column : columns) {
             const int index = query.columnIndex(column.column);
             if (index < 0)
-                throw core::DbError(QStringLiteral("No column named %1 in the list")
-                                        .arg(column.column)
-                                        .toStdString());
+                throw core::Failure(
+                    QStringLiteral("No column named %1 in the list").arg(column.column));
             at << index;
         }
         while (query.next()) {

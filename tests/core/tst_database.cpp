@@ -2,6 +2,7 @@
 #include "core/Database.h"
 #include "core/Program.h"
 #include "core/Schema.h"
+#include "support/RawSql.h"
 
 #include <QtTest>
 
@@ -123,11 +124,9 @@ private slots:
         const QString path = dir.filePath("db1.mdb");
         if (bytes == "drop-column") {
             { Db made(path, Db::OpenMode::CreateIfMissing); }
-            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
-            other.exec("ALTER TABLE Menu DROP COLUMN Price");
+            testing::sqlExec(path, "ALTER TABLE Menu DROP COLUMN Price");
         } else if (bytes.isEmpty()) {
-            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            other.exec("CREATE TABLE Notes (x TEXT); INSERT INTO Notes VALUES ('keep me')");
+            testing::sqlExec(path, "CREATE TABLE Notes (x TEXT); INSERT INTO Notes VALUES ('keep me')");
         } else {
             writeFile(path, bytes);
         }
