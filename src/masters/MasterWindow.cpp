@@ -28,6 +28,10 @@ const QString kDeleteTitle = QStringLiteral("Vardelon Catrering service");
 const QString kNothingToDelete = QStringLiteral("No records to delete");
 const QString kEditedRowGone =
     QStringLiteral("The record being changed no longer exists, so nothing was saved.");
+const QString kNumberTaken =
+    QStringLiteral("The number %1 was taken meanwhile by another copy of the program, so "
+                   "nothing was saved. The next free number, %2, is now in its place: press "
+                   "Save again to store the record under it.");
 
 // A record number as the statements bind it: a whole number when it is one.
 QVariant keyValue(const QString &text)
@@ -300,23 +304,34 @@ bool MasterWindow::passesChecks()
 
 bool MasterWindow::writeRow()
 {
-    enum class Outcome { Written, EditedRowGone, NoFurtherNumber, NotEditing };
+    enum class Outcome { Written, EditedRowGone, NoFurtherNumber, NumberTaken, NotEditing };
     Outcome outcome = Outcome::Written;
+    int nextFree = 0;
     const bool done = core::runDb([&] {
         core::Db &db = core::Conn();
         if (Mode == kAdd) {
-            QVariant key = keyValue(keyText());
-            if (m_setup.numberAtSave) {
-                const int number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
-                if (number == 0) {
-                    outcome = Outcome::NoFurtherNumber;
+            // The transaction holds the write lock from its start, so the number found free
+            // stays free until the row is added.
+            db.transaction([&] {
+                QVariant key = keyValue(keyText());
+                if (m_setup.numberAtSave) {
+                    const int number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
+                    if (number == 0) {
+                        outcome = Outcome::NoFurtherNumber;
+                        return;
+                    }
+                    key = number;
+                } else if (core::RecordExists(m_setup.table, m_setup.keyColumn, keyText(),
+                                              QStringLiteral("N"))) {
+                    // Another running copy stored the number proposed by Add.
+                    nextFree = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
+                    outcome = nextFree == 0 ? Outcome::NoFurtherNumber : Outcome::NumberTaken;
                     return;
                 }
-                key = number;
-            }
-            core::Fields fields{{m_setup.keyColumn, key}};
-            fields += rowFields();
-            db.insertRow(m_setup.table, fields);
+                core::Fields fields{{m_setup.keyColumn, key}};
+                fields += rowFields();
+                db.insertRow(m_setup.table, fields);
+            });
         } else if (Mode == kUpdate) {
             // An empty key names no row: it must not fall back on a row numbered 0.
             if (core::trimBlanks(keyText()).isEmpty() ||
@@ -338,6 +353,12 @@ bool MasterWindow::writeRow()
         return true;
     case Outcome::NoFurtherNumber:
         platform::msgBox(core::noFurtherNumberMessage());
+        return false;
+    case Outcome::NumberTaken:
+        // The typed texts stay; the next Save stores them under the next free number.
+        platform::msgBox(kNumberTaken.arg(core::trimBlanks(keyText()), QString::number(nextFree)));
+        if (m_setup.keyBox)
+            platform::setBoxText(m_setup.keyBox, QString::number(nextFree));
         return false;
     case Outcome::NotEditing:
         return false;

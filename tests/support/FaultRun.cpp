@@ -36,16 +36,18 @@ FaultRunOutcome runUnderFaults(FaultVfs &vfs, const QString &path, FaultVfs::Cal
         const bool said = save();
         const bool fired = vfs.fired();
         vfs.disarm();
+        // A save that says it succeeded ends the run; the caller checks what it stored (a
+        // failure injected after the save, in a list refill, may have been shown too).
+        if (said) {
+            outcome.stored = true;
+            return outcome;
+        }
         if (!fired) {
-            outcome.stored = said;
-            if (!said)
-                outcome.faults << QStringLiteral("the save failed with no failure injected");
+            outcome.faults << QStringLiteral("the save failed with no failure injected");
             return outcome;
         }
         ++outcome.failurePoints;
         const QString at = QStringLiteral("failure %1: ").arg(n);
-        if (said)
-            outcome.faults << at + QStringLiteral("the save said it succeeded");
         const QString integrity = integrityOf(path);
         if (integrity != QLatin1String("ok"))
             outcome.faults << at + QStringLiteral("integrity_check: ") + integrity;

@@ -16,11 +16,12 @@ struct FaultRunOutcome {
 };
 
 // Runs save once for each N = 1, 2, ... with the Nth call of the given kind failing
-// with code, until a save meets no failure and succeeds. save returns whether it said
-// it succeeded (false when the failure reached it). After each failure, the failure
-// must have reached the save, and a fresh connection must find the file at path
-// passing integrity_check with exactly the rows it held before. The VFS must have been
-// made before every connection the save uses was opened.
+// with code, until a save says it succeeded. save returns whether it said so (false
+// when a failure reached it). After each failed save, a fresh connection must find the
+// file at path passing integrity_check with exactly the rows it held before; once a
+// save says it succeeded, the caller checks that it stored exactly what it should (a
+// failure swallowed on the way shows there). The VFS must have been made before every
+// connection the save uses was opened.
 FaultRunOutcome runUnderFaults(FaultVfs &vfs, const QString &path, FaultVfs::Call call, int code,
                                const std::function<bool()> &save);
 
