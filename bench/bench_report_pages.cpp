@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 #include "core/Database.h"
 #include "core/DatabaseHandle.h"
+#include "core/Module1.h"
 #include "core/Program.h"
 #include "reports/engine/DataEnvironment1.h"
 #include "reports/engine/Layouts.h"

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/Module1.h"
 #include "core/Program.h"
 #include "core/frmSplash.h"
 

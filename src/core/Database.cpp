@@ -3,7 +3,6 @@
 
 #include "core/Schema.h"
 #include "core/Text.h"
-#include "platform/ReportList.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -509,31 +508,31 @@ QString Query::text(int column) const
     }
 }
 
-void Query::addText(platform::ReportRows &rows, int column) const
+Query::CellText Query::cellText(int column, char *digits) const
 {
     sqlite3_stmt *statement = m_statement.get();
+    CellText cell;
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
-        rows.addUtf8(nullptr, 0);
         break;
     case SQLITE_INTEGER: {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits,
-                                       sqlite3_column_int64(statement, column))
-                             .ptr;
-        rows.addUtf8(digits, end - digits);
+        const auto end =
+            std::to_chars(digits, digits + kDigits, sqlite3_column_int64(statement, column)).ptr;
+        cell.data = digits;
+        cell.size = end - digits;
         break;
     }
     case SQLITE_FLOAT:
-        rows.add(plainNumber(sqlite3_column_double(statement, column)));
+        cell.made = plainNumber(sqlite3_column_double(statement, column));
+        cell.isMade = true;
         break;
-    default: {
+    default:
         // The bytes are counted after the text is read, as the C interface asks.
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        rows.addUtf8(text, sqlite3_column_bytes(statement, column));
+        cell.data = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        cell.size = sqlite3_column_bytes(statement, column);
         break;
     }
-    }
+    return cell;
 }
 
 QString Query::text(const QString &column) const { return text(requireIndex(column)); }

@@ -16,10 +16,6 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace platform {
-class ReportRows;
-}
-
 namespace core {
 
 // A failure of the database. text() says in plain words what went wrong and names the
@@ -151,9 +147,18 @@ public:
 
     // A value as text: a missing value is "", numbers are their plain decimal text.
     QString text(int column) const;
-    // Adds the same text as the next cell of a report list's rows, without making a
-    // string of its own (the fast path for long lists).
-    void addText(platform::ReportRows &rows, int column) const;
+    // Adds the same text as the next cell of a report list's rows (anything with
+    // add(const QString &) and addUtf8(const char *, qsizetype)), without making a string
+    // of its own (the fast path for long lists).
+    template <typename Rows> void addText(Rows &rows, int column) const
+    {
+        char digits[kDigits];
+        const CellText cell = cellText(column, digits);
+        if (cell.isMade)
+            rows.add(cell.made);
+        else
+            rows.addUtf8(cell.data, cell.size);
+    }
     QString text(const QString &column) const;
     bool isNull(const QString &column) const;
     double number(const QString &column) const;
@@ -162,6 +167,16 @@ public:
     QDateTime date(const QString &column) const;
 
 private:
+    // A value's text as UTF-8 bytes of the row (or of digits, kDigits long), or as a text
+    // made for it (a number with decimals).
+    static constexpr int kDigits = 24;
+    struct CellText {
+        const char *data = nullptr;
+        qsizetype size = 0;
+        QString made;
+        bool isMade = false;
+    };
+    CellText cellText(int column, char *digits) const;
     int requireIndex(const QString &column) const;
     struct Finalize {
         void operator()(sqlite3_stmt *statement) const;
