@@ -3,8 +3,8 @@
 // unknown name minus the median time of the wrong password, near 0 when the two cannot be
 // told apart.
 #include "BenchSupport.h"
-#include "core/Database.h"
-#include "core/Password.h"
+#include "core/storage/Database.h"
+#include "core/storage/Password.h"
 
 #include <QTemporaryDir>
 

@@ -2,10 +2,10 @@
 // same rows through the SQLite C interface in the same run. The last line printed is
 // "ratio R": the median fill time over the median bare read time.
 #include "BenchSupport.h"
-#include "core/Database.h"
-#include "core/DatabaseHandle.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "masters/FrmSupplier.h"
 #include "platform/ReportList.h"
 

@@ -6,10 +6,10 @@
 // pagination is linear in the number of rows.
 #include "app/wiring/Wiring.h"
 #include "BenchSupport.h"
-#include "core/Database.h"
-#include "core/DatabaseHandle.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "reports/engine/DataEnvironment1.h"
 #include "reports/engine/Layouts.h"
 #include "reports/engine/ReportRenderer.h"

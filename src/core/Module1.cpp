@@ -1,8 +1,8 @@
 #include "core/Module1.h"
 #include "core/WindowNames.h"
 
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 #include "platform/ControlSet.h"
 #include "platform/DatePicker.h"
 #include "platform/MessageBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Database.h"
-#include "core/Lookups.h"
+#include "core/storage/Database.h"
+#include "core/storage/Lookups.h"
 
 #include <QString>
 

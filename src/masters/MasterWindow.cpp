@@ -1,7 +1,7 @@
 #include "masters/MasterWindow.h"
 
 #include "core/Module1.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/DatePicker.h"
 #include "platform/LeaveChecks.h"
 #include "platform/MessageBox.h"

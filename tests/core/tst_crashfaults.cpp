@@ -1,7 +1,7 @@
 // Saves of a header with its lines (an order, an invoice with the mark on its order, a
 // master row) killed at random moments and run over a disk that fails: the file stays
 // sound, and every header has its whole set of lines or is absent.
-#include "core/Database.h"
+#include "core/storage/Database.h"
 #include "support/CrashRun.h"
 #include "support/FaultRun.h"
 #include "support/LineSets.h"

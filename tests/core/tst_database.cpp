@@ -1,7 +1,7 @@
 // The database file: creation, refusal of files that are not ours, reading and writing rows.
-#include "core/Database.h"
-#include "core/Program.h"
-#include "core/Schema.h"
+#include "core/storage/Database.h"
+#include "core/storage/Program.h"
+#include "core/storage/Schema.h"
 #include "support/RawSql.h"
 #include "support/StoredRows.h"
 

@@ -1,6 +1,6 @@
 // The login lookup: any row of the name with the password, and no hint of who has a login.
-#include "core/Database.h"
-#include "core/Password.h"
+#include "core/storage/Database.h"
+#include "core/storage/Password.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The command-line tool that makes logins: hashes, never the password itself.
-#include "core/Database.h"
-#include "core/Password.h"
+#include "core/storage/Database.h"
+#include "core/storage/Password.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Transactions: all of a save or none of it, failures always reported, savepoints inside.
-#include "core/Database.h"
-#include "core/DatabaseHandle.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
 #include "support/StoredRows.h"
 
 #include <QtTest>

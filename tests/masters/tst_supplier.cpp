@@ -1,6 +1,6 @@
 // The supplier window, opened through the main window's menu against a fresh database.
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "platform/MessageBox.h"
 #include "support/MasterWindowTest.h"
 

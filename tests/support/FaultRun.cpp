@@ -1,7 +1,7 @@
 #include "support/FaultRun.h"
 
-#include "core/Database.h"
-#include "core/Schema.h"
+#include "core/storage/Database.h"
+#include "core/storage/Schema.h"
 #include "support/StoredRows.h"
 
 namespace testing {

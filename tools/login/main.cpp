@@ -1,9 +1,9 @@
 // vardelon-login NAME [--database FILE]
 // Adds a login to loginmaster, or changes the password of every login of that name.
 // The password is read from the terminal without echo, or as one line from standard input.
-#include "core/Database.h"
-#include "core/Password.h"
-#include "core/Text.h"
+#include "core/storage/Database.h"
+#include "core/storage/Password.h"
+#include "core/storage/Text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Failure.h"
+#include "core/storage/Failure.h"
 
 namespace reports {
 

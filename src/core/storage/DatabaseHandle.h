@@ -2,7 +2,7 @@
 
 // The raw SQLite handle of a connection, for benchmarks and tests that compare with
 // or reach under the storage layer. Windows never include this header.
-#include "core/Database.h"
+#include "core/storage/Database.h"
 
 namespace core {
 

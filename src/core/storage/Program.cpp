@@ -1,4 +1,4 @@
-#include "core/Program.h"
+#include "core/storage/Program.h"
 
 #include <QDir>
 

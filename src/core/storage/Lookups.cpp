@@ -1,7 +1,7 @@
-#include "core/Lookups.h"
+#include "core/storage/Lookups.h"
 
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "core/Password.h"
+#include "core/storage/Password.h"
 
-#include "core/Database.h"
-#include "core/Text.h"
+#include "core/storage/Database.h"
+#include "core/storage/Text.h"
 
 #include <sodium.h>
 

@@ -1,8 +1,8 @@
-#include "core/Database.h"
-#include "core/DatabaseHandle.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
 
-#include "core/Schema.h"
-#include "core/Text.h"
+#include "core/storage/Schema.h"
+#include "core/storage/Text.h"
 
 #include <QDateTime>
 #include <QFile>
