@@ -9,7 +9,6 @@
 
 #include <QtTest>
 
-#include <sqlite3.h>
 
 using core::Db;
 
@@ -208,13 +207,7 @@ private slots:
         QTest::addColumn<int>("call");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("save");
-        const QList<std::tuple<const char *, testing::FaultVfs::Call, int>> faults = {
-            {"write I/O error", testing::FaultVfs::Call::Write, SQLITE_IOERR_WRITE},
-            {"disk full", testing::FaultVfs::Call::Write, SQLITE_FULL},
-            {"sync I/O error", testing::FaultVfs::Call::Sync, SQLITE_IOERR_FSYNC},
-            {"lock I/O error", testing::FaultVfs::Call::Lock, SQLITE_IOERR_LOCK},
-        };
-        for (const auto &[name, call, code] : faults)
+        for (const auto &[name, call, code] : testing::FaultVfs::kinds())
             for (const char *save : {"new order of 100 lines", "order rewritten with 100 lines",
                                      "new order of 100 lines, failures caught inside",
                                      "invoice with its order mark", "order deleted"})

@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -25,13 +24,7 @@ private slots:
         QTest::addColumn<int>("call");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("adding");
-        const QList<std::tuple<const char *, testing::FaultVfs::Call, int>> faults = {
-            {"write I/O error", testing::FaultVfs::Call::Write, SQLITE_IOERR_WRITE},
-            {"disk full", testing::FaultVfs::Call::Write, SQLITE_FULL},
-            {"sync I/O error", testing::FaultVfs::Call::Sync, SQLITE_IOERR_FSYNC},
-            {"lock I/O error", testing::FaultVfs::Call::Lock, SQLITE_IOERR_LOCK},
-        };
-        for (const auto &[name, call, code] : faults) {
+        for (const auto &[name, call, code] : testing::FaultVfs::kinds()) {
             QTest::addRow("%s, new row", name) << int(call) << code << true;
             QTest::addRow("%s, row changed", name) << int(call) << code << false;
         }

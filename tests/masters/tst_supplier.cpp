@@ -321,6 +321,22 @@ private slots:
         QCOMPARE(stored().size(), 1);
     }
 
+    // The list read again after db1.mdb was moved away says so, naming the file, instead
+    // of showing the rows of a file that is gone.
+    void listReadAfterTheFileWasMoved()
+    {
+        addSupplier(1, "Ann");
+        QVERIFY(open());
+        const QString path = f->folder.databasePath();
+        QVERIFY(QFile::rename(path, f->folder.path() + "/elsewhere.mdb"));
+        f->responder.expect(MsgAnswer::Ok);
+        QVERIFY(open());
+        QCOMPARE(f->responder.boxes().size(), 1);
+        const QString text = f->responder.last().text;
+        QVERIFY2(text.contains("The database file " + path + " was moved"), qPrintable(text));
+        QVERIFY(f->rows(kList).isEmpty());
+    }
+
     void databaseFailureOnSave_data()
     {
         QTest::addColumn<bool>("adding");

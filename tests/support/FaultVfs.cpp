@@ -176,4 +176,15 @@ void FaultVfs::disarm() { g_armed.on = false; }
 
 bool FaultVfs::fired() const { return g_armed.fired; }
 
+const QList<FaultVfs::Kind> &FaultVfs::kinds()
+{
+    static const QList<Kind> all = {
+        {"write I/O error", Call::Write, SQLITE_IOERR_WRITE},
+        {"disk full", Call::Write, SQLITE_FULL},
+        {"sync I/O error", Call::Sync, SQLITE_IOERR_FSYNC},
+        {"lock I/O error", Call::Lock, SQLITE_IOERR_LOCK},
+    };
+    return all;
+}
+
 } // namespace testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <QList>
 
 namespace testing {
 
@@ -25,6 +25,15 @@ public:
     void disarm();
     // Whether the armed failure has happened.
     bool fired() const;
+
+    // The failures a fault test runs through: a write failing with an I/O error and with
+    // "disk full", a sync and a lock failing with an I/O error.
+    struct Kind {
+        const char *name;
+        Call call;
+        int code;
+    };
+    static const QList<Kind> &kinds();
 };
 
 } // namespace testing
