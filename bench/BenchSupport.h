@@ -2,9 +2,10 @@
 
 // Shared pieces of the benchmarks: the median of the timed runs and the bare read that
 // every measured path is compared with.
-#include "core/Database.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -43,7 +44,7 @@ inline void stepEveryRow(sqlite3_stmt *statement)
 // The bare read of a statement on the shared connection.
 inline void bareRead(const char *statementText)
 {
-    sqlite3 *db = core::Conn().handle().getHandle();
+    sqlite3 *db = core::rawHandle(core::Conn());
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, statementText, -1, &statement, nullptr);
     stepEveryRow(statement);

@@ -4,9 +4,10 @@
 // interface in the same run. The last line printed is "ratio R": the larger of the two
 // ratios of the median fill time over the median bare read time.
 #include "BenchSupport.h"
-#include "core/Database.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "masters/FrmSupplier.h"
 #include "masters/FrmWorkerDetails.h"
 #include "masters/MasterWindow.h"

@@ -3,9 +3,9 @@
 // the same file with the same pragmas, in the same run. The last line printed is
 // "ratio R": the median save time over the median bare insert time.
 #include "BenchSupport.h"
-#include "core/Database.h"
+#include "core/storage/Database.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "customer/FrmCustOrder.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -6,8 +6,10 @@
 // pagination is linear in the number of rows.
 #include "app/wiring/Wiring.h"
 #include "BenchSupport.h"
-#include "core/Database.h"
-#include "core/Program.h"
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
+#include "core/Module1.h"
+#include "core/storage/Program.h"
 #include "reports/engine/DataEnvironment1.h"
 #include "reports/engine/Layouts.h"
 #include "reports/engine/ReportRenderer.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -41,19 +42,14 @@ std::map<int, reports::ReportData> g_data; // by number of rows
 void seed(core::Db &db)
 {
     db.transaction([&] {
-        SQLite::Statement insert(db.handle(), "INSERT INTO WorkerSalary VALUES (?, ?, ?, ?, ?, ?)");
+        core::PreparedInsert insert = db.prepareInsert(
+            "WorkerSalary",
+            {"SalaryId", "WorkerId", "PayMonth", "PayYear", "WorkingDays", "TotalPay"});
         int id = 0;
         for (const auto &[worker, rows] : kRowsOfWorker)
-            for (int i = 0; i < rows; ++i) {
-                insert.bind(1, ++id);
-                insert.bind(2, worker);
-                insert.bind(3, "March");
-                insert.bind(4, std::to_string(1000 + i));
-                insert.bind(5, 20 + i % 11);
-                insert.bind(6, 2000.5 + i);
-                insert.exec();
-                insert.reset();
-            }
+            for (int i = 0; i < rows; ++i)
+                insert.run({++id, worker, "March", QString::number(1000 + i), 20 + i % 11,
+                            2000.5 + i});
     });
 }
 
@@ -82,7 +78,7 @@ void bareRead(sqlite3 *db)
 void BM_BareSqliteRead(benchmark::State &state)
 {
     core::Db db(core::databasePath(), core::Db::OpenMode::ExistingOnly);
-    timed(state, "bare", [&] { bareRead(db.handle().getHandle()); });
+    timed(state, "bare", [&] { bareRead(core::rawHandle(db)); });
 }
 
 // The command as a print runs it: its own connection opened, the rows read as text.

@@ -4,9 +4,9 @@
 // (the click until the list is filled, its first row selected and painted) over the median
 // bare read time.
 #include "BenchSupport.h"
-#include "core/Database.h"
+#include "core/storage/Database.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "platform/ReportList.h"
 #include "reports/windows/FrmSearch.h"
 
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -41,30 +40,20 @@ reports::FrmSearch *g_window = nullptr;
 void seed(core::Db &db)
 {
     db.transaction([&] {
-        SQLite::Statement customer(db.handle(),
-                                   "INSERT INTO Customer (CustomerId, Name) VALUES (?, ?)");
-        for (int id = 1; id <= kCustomers; ++id) {
-            customer.bind(1, id);
-            customer.bind(2, "Customer " + std::to_string(id) + " Caterers");
-            customer.exec();
-            customer.reset();
-        }
-        SQLite::Statement order(db.handle(),
-                                "INSERT INTO CustOrder (OrderNo, CustomerId, DeliveryAddress,"
-                                " CostPerPlate, MinPeople, MaxPeople, OrderDate, DeliveryDate)"
-                                " VALUES (?, ?, ?, ?, 50, 80, ?, ?)");
+        core::PreparedInsert customer = db.prepareInsert("Customer", {"CustomerId", "Name"});
+        for (int id = 1; id <= kCustomers; ++id)
+            customer.run({id, QStringLiteral("Customer %1 Caterers").arg(id)});
+        core::PreparedInsert order = db.prepareInsert(
+            "CustOrder", {"OrderNo", "CustomerId", "DeliveryAddress", "CostPerPlate", "MinPeople",
+                          "MaxPeople", "OrderDate", "DeliveryDate"});
         for (int no = 1; no <= kOrders; ++no) {
             char date[20];
             std::snprintf(date, sizeof date, "2025-%02d-%02d %02d:%02d:00", 1 + no % 12,
                           1 + no % 28, no % 24, no % 60);
-            order.bind(1, no);
-            order.bind(2, 1 + no % kCustomers);
-            order.bind(3, std::to_string(no) + ", Temple Street\nMysore ");
-            order.bind(4, 100.0 + no % 250 + (no % 2 ? 0.5 : 0.0));
-            order.bind(5, date);
-            order.bind(6, date);
-            order.exec();
-            order.reset();
+            order.run({no, 1 + no % kCustomers,
+                       QStringLiteral("%1, Temple Street\nMysore ").arg(no),
+                       100.0 + no % 250 + (no % 2 ? 0.5 : 0.0), 50, 80, QString::fromLatin1(date),
+                       QString::fromLatin1(date)});
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
-#include "core/Program.h"
+#include "core/Module1.h"
+#include "core/storage/Program.h"
 #include "core/frmSplash.h"
 #include "platform/DesktopKeys.h"
 

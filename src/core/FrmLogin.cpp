@@ -1,11 +1,11 @@
 #include "core/FrmLogin.h"
 #include "ui_FrmLogin.h"
 
-#include "core/Database.h"
+#include "core/storage/Database.h"
 #include "core/Module1.h"
-#include "core/Password.h"
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Password.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/frmMain.h"
 #include "platform/MessageBox.h"
@@ -77,15 +77,11 @@ void FrmLogin::Command1_Click()
 {
     const QString name = trimBlanks(ui->txtname->text());
     const QString password = ui->txtpass->text();
-    // Names are not unique: any row of that name whose password matches will do.
     bool matched = false;
     const bool ran = runDb([&] {
         if (!loginConnection())
             throw DbError("The login window has no database connection.");
-        Query rows(*loginConnection(),
-                   "SELECT password FROM loginmaster WHERE name = ? ORDER BY rowid", {name});
-        while (!matched && rows.next())
-            matched = verifyPassword(password, rows.text(0));
+        matched = loginMatches(*loginConnection(), name, password);
     });
     if (!ran)
         return;

@@ -1,6 +1,6 @@
 #include "core/SaveChecks.h"
 
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/ControlSet.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -1,7 +1,7 @@
 #include "core/frmAbout.h"
 #include "ui_frmAbout.h"
 
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "core/WindowNames.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStarter.h"

@@ -4,7 +4,7 @@
 
 #include "core/Module1.h"
 #include "core/PickList.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "customer/MenuItemLines.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -4,7 +4,7 @@
 
 #include "core/Module1.h"
 #include "core/PickList.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "customer/MenuItemLines.h"

@@ -1,7 +1,7 @@
 #include "customer/MenuItemLines.h"
 
 #include "core/Module1.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/KeyFilter.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -1,7 +1,7 @@
 #include "documents/HeaderLinesWindow.h"
 
 #include "core/Module1.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "platform/DatePicker.h"
@@ -43,14 +43,6 @@ bool headerExists(core::Db &db, const QString &table, const QString &column,
     return query.next();
 }
 } // namespace
-
-QString numberTakenMessage(qint64 taken, int proposed)
-{
-    return QStringLiteral("The number %1 was taken meanwhile; the next free number, %2, is "
-                          "proposed. Save again to store what you typed.")
-        .arg(taken)
-        .arg(proposed);
-}
 
 HeaderLinesWindow::HeaderLinesWindow(QWidget *parent) : QWidget(parent) {}
 
@@ -435,7 +427,7 @@ bool HeaderLinesWindow::write()
             return false;
         }
         platform::setBoxText(m_setup.numberBox, QString::number(proposed));
-        platform::msgBox(numberTakenMessage(number.toLongLong(), proposed));
+        platform::msgBox(core::numberTakenMessage(QString::number(number.toLongLong()), proposed));
         return false;
     case Outcome::Missing:
         platform::msgBox(kNothingToChange.arg(number.toString()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Database.h"
+#include "core/storage/Database.h"
 #include "core/HandBack.h"
 #include "core/ModeTable.h"
 #include "core/SaveChecks.h"
@@ -260,7 +260,5 @@ protected:
     platform::LeaveChecks *leaveChecks() const { return m_leaveChecks; }
 };
 
-// The message shown when a new record's number was taken meanwhile.
-QString numberTakenMessage(qint64 taken, int proposed);
 
 } // namespace documents

@@ -2,7 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/PickList.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/DatePicker.h"
 #include "platform/LeaveChecks.h"
 #include "platform/MessageBox.h"
@@ -81,7 +81,7 @@ QVariant MasterWindow::keyOfName(const QString &table, const QString &nameColumn
 {
     const QString key = core::GetFieldValue(table, nameColumn, keyColumn, name, QStringLiteral("T"));
     if (key.isEmpty())
-        throw core::DbError(missing.toStdString());
+        throw core::Failure(missing);
     return core::boundNumber(key);
 }
 
@@ -165,9 +165,8 @@ void MasterWindow::fillList()
         for (const ListColumn &column : columns) {
             const int index = query.columnIndex(column.column);
             if (index < 0)
-                throw core::DbError(QStringLiteral("No column named %1 in the list")
-                                        .arg(column.column)
-                                        .toStdString());
+                throw core::Failure(
+                    QStringLiteral("No column named %1 in the list").arg(column.column));
             at << index;
         }
         while (query.next()) {
@@ -246,23 +245,34 @@ bool MasterWindow::passesChecks() { return core::passesChecks(m_setup.checks); }
 
 bool MasterWindow::writeRow()
 {
-    enum class Outcome { Written, EditedRowGone, NoFurtherNumber, NotEditing };
+    enum class Outcome { Written, EditedRowGone, NoFurtherNumber, NumberTaken, NotEditing };
     Outcome outcome = Outcome::Written;
+    int nextFree = 0;
     const bool done = core::runDb([&] {
         core::Db &db = core::Conn();
         if (Mode == kAdd) {
-            QVariant key = core::boundNumber(keyText());
-            if (m_setup.numberAtSave) {
-                const int number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
-                if (number == 0) {
-                    outcome = Outcome::NoFurtherNumber;
+            // The transaction holds the write lock from its start, so the number found free
+            // stays free until the row is added.
+            db.transaction([&] {
+                QVariant key = core::boundNumber(keyText());
+                if (m_setup.numberAtSave) {
+                    const int number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
+                    if (number == 0) {
+                        outcome = Outcome::NoFurtherNumber;
+                        return;
+                    }
+                    key = number;
+                } else if (core::RecordExists(m_setup.table, m_setup.keyColumn, keyText(),
+                                              QStringLiteral("N"))) {
+                    // Another running copy stored the number proposed by Add.
+                    nextFree = core::nextRecordNumber(m_setup.table, m_setup.keyColumn);
+                    outcome = nextFree == 0 ? Outcome::NoFurtherNumber : Outcome::NumberTaken;
                     return;
                 }
-                key = number;
-            }
-            core::Fields fields{{m_setup.keyColumn, key}};
-            fields += rowFields();
-            db.insertRow(m_setup.table, fields);
+                core::Fields fields{{m_setup.keyColumn, key}};
+                fields += rowFields();
+                db.insertRow(m_setup.table, fields);
+            });
         } else if (Mode == kUpdate) {
             // An empty key names no row: it must not fall back on a row numbered 0.
             if (core::trimBlanks(keyText()).isEmpty() ||
@@ -284,6 +294,12 @@ bool MasterWindow::writeRow()
         return true;
     case Outcome::NoFurtherNumber:
         platform::msgBox(core::noFurtherNumberMessage());
+        return false;
+    case Outcome::NumberTaken:
+        // The typed texts stay; the next Save stores them under the next free number.
+        platform::msgBox(core::numberTakenMessage(keyText(), nextFree));
+        if (m_setup.keyBox)
+            platform::setBoxText(m_setup.keyBox, QString::number(nextFree));
         return false;
     case Outcome::NotEditing:
         return false;

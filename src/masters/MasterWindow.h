@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Database.h"
 #include "core/ModeTable.h"
 #include "core/SaveChecks.h"
+#include "core/storage/Database.h"
 #include "platform/ControlSet.h"
 
 #include <QList>
@@ -174,7 +174,7 @@ protected:
     void setUpMaster(MasterSetup setup);
 
     // The columns Save writes from the boxes, the key excluded, in order. Runs inside
-    // the database work, so a lookup that fails may throw core::DbError.
+    // the database work, so a lookup that fails may throw a core::Failure.
     // By default: every list column whose target is an input other than the key box,
     // under the list column's name, with the target's text as typed (typed()). This
     // serves a window whose list shows its table's columns and whose boxes are stored
@@ -205,7 +205,8 @@ protected:
     static void fillNames(QComboBox *list, const char *statement);
     // The key of the first row, by key, of `table` whose `nameColumn` equals `name` (as
     // text), as a stored number. Runs inside the database work (rowFields()): when no
-    // row has the name it throws core::DbError with `missing`, so that nothing is written.
+    // row has the name it throws core::Failure with `missing` (a refusal, not a database
+    // failure), so that nothing is written.
     static QVariant keyOfName(const QString &table, const QString &nameColumn,
                               const QString &keyColumn, const QString &name,
                               const QString &missing);

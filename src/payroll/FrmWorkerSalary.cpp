@@ -3,7 +3,7 @@
 #include "ui_FrmWorkerSalary.h"
 
 #include "core/Module1.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "platform/MessageBox.h"
@@ -381,11 +381,7 @@ bool FrmWorkerSalary::addSalary()
             showMessage(core::noFurtherNumberMessage());
             return false;
         }
-        showMessage(QStringLiteral("The salary number %1 has been taken meanwhile. The next free "
-                                   "number, %2, is given to this salary: press Save again to "
-                                   "store it.")
-                        .arg(core::trimBlanks(salaryId))
-                        .arg(nextNumber));
+        showMessage(core::numberTakenMessage(salaryId, nextNumber));
         platform::setBoxText(ui->txtSalaryId, QString::number(nextNumber));
         return false;
     case Outcome::Added:

@@ -5,7 +5,7 @@
 #include "core/Module1.h"
 #include "core/PickList.h"
 #include "core/SaveChecks.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "core/WindowRegistry.h"
 #include "platform/ControlSet.h"
 #include "platform/KeyFilter.h"

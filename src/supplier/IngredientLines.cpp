@@ -2,7 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/SaveChecks.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/KeyFilter.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -1,6 +1,7 @@
 // The About box: its caption and keys, the value lookups behind "System Info...", and
 // opening it from the main window as a window of its own.
-#include "core/Program.h"
+#include "core/Module1.h"
+#include "core/storage/Program.h"
 #include "core/WindowRegistry.h"
 #include "core/frmAbout.h"
 #include "platform/KeyValueSource.h"

@@ -1,9 +1,17 @@
 // The database file: creation, refusal of files that are not ours, reading and writing rows.
-#include "core/Database.h"
-#include "core/Program.h"
-#include "core/Schema.h"
+#include "core/storage/Database.h"
+#include "core/storage/Program.h"
+#include "core/storage/Schema.h"
+#include "support/RawSql.h"
+#include "support/StoredRows.h"
+
+#include "support/FaultVfs.h"
 
 #include <QtTest>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using core::Db;
 
@@ -123,11 +131,9 @@ private slots:
         const QString path = dir.filePath("db1.mdb");
         if (bytes == "drop-column") {
             { Db made(path, Db::OpenMode::CreateIfMissing); }
-            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
-            other.exec("ALTER TABLE Menu DROP COLUMN Price");
+            testing::sqlExec(path, "ALTER TABLE Menu DROP COLUMN Price");
         } else if (bytes.isEmpty()) {
-            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            other.exec("CREATE TABLE Notes (x TEXT); INSERT INTO Notes VALUES ('keep me')");
+            testing::sqlExec(path, "CREATE TABLE Notes (x TEXT); INSERT INTO Notes VALUES ('keep me')");
         } else {
             writeFile(path, bytes);
         }
@@ -198,6 +204,153 @@ private slots:
         });
         QCOMPARE(db.updateByKey("CustOrder", "OrderNo", 1, {{"CustomerId", 9}}), 1);
         QCOMPARE(db.deleteWhere("CustOrderChild", "OrderNo", 1), 1);
+    }
+
+    // A start after a crash during the first creation of the file: SQLite rolls the hot
+    // journal back (the file has no pages then), and only after that is the file judged.
+    void hotJournalOfTheFirstCreation_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("first connection creates it") << true;
+        QTest::newRow("later connection says it is empty") << false;
+    }
+    void hotJournalOfTheFirstCreation()
+    {
+        QFETCH(bool, create);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        // A process that dies while it creates the file, with pages already written.
+        const pid_t child = fork();
+        if (child == 0) {
+            sqlite3 *db = nullptr;
+            sqlite3_open(path.toUtf8().constData(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2; BEGIN;"
+                         "CREATE TABLE Customer (CustomerId INTEGER, Name TEXT);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 400) INSERT INTO Customer SELECT i, randomblob(600) FROM n;",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(QFileInfo(path).size() > 0);
+        QVERIFY(QFileInfo(path + "-journal").size() > 0);
+        if (create) {
+            Db db(path, Db::OpenMode::CreateIfMissing);
+            QCOMPARE(testing::storedRows(db, "SELECT count(*) FROM sqlite_master WHERE type = "
+                                             "'table'")
+                         .value(0)
+                         .value(0),
+                     QStringLiteral("17"));
+            db.insertRow("Customer", {{"CustomerId", 1}, {"Name", "Ravi"}});
+        } else {
+            try {
+                Db db(path, Db::OpenMode::ExistingOnly);
+                QFAIL("an empty file was accepted");
+            } catch (const core::DatabaseRefused &e) {
+                QVERIFY2(e.text().contains("is missing or empty") && e.text().contains(path),
+                         qPrintable(e.text()));
+            }
+        }
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+    }
+
+    // Each failure says in plain words what happened to which file, and keeps SQLite's
+    // own text after it.
+    void failureTextsNameTheFile_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("moved, then a row written")
+            << "moved write" << "was moved, renamed, deleted or replaced"
+            << "attempt to write a readonly database";
+        QTest::newRow("moved, then a list read") << "moved read" << "was moved" << "";
+        QTest::newRow("deleted, then a list read") << "deleted read" << "was moved" << "";
+        QTest::newRow("replaced by a copy") << "replaced read" << "was moved" << "";
+        QTest::newRow("folder missing") << "no folder" << "cannot be opened or created"
+                                        << "unable to open database file";
+        QTest::newRow("disk full") << "full" << "is full, so nothing was stored"
+                                   << "database or disk is full";
+        QTest::newRow("locked after the busy wait")
+            << "locked" << "stayed locked for 5 seconds" << "database is locked";
+        QTest::newRow("read-only file") << "read-only" << "or its folder is read-only"
+                                        << "attempt to write a readonly database";
+    }
+    void failureTextsNameTheFile()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, plain);
+        QFETCH(QString, own);
+        QTemporaryDir dir;
+        QString path = dir.filePath("db1.mdb");
+        testing::FaultVfs vfs;
+        { Db made(path, Db::OpenMode::CreateIfMissing); }
+        QString text;
+        try {
+            if (situation == "no folder") {
+                path = dir.filePath("gone/db1.mdb");
+                Db db(path, Db::OpenMode::CreateIfMissing);
+            }
+            if (situation == "read-only") {
+                if (geteuid() == 0)
+                    QSKIP("file permissions do not bind the superuser");
+                QFile::setPermissions(path, QFile::ReadOwner);
+            }
+            Db db(path, Db::OpenMode::ExistingOnly);
+            sqlite3 *other = nullptr;
+            if (situation.startsWith("moved"))
+                QVERIFY(QFile::rename(path, dir.filePath("elsewhere.mdb")));
+            if (situation.startsWith("deleted"))
+                QVERIFY(QFile::remove(path));
+            if (situation.startsWith("replaced")) {
+                QVERIFY(QFile::rename(path, dir.filePath("elsewhere.mdb")));
+                QVERIFY(QFile::copy(dir.filePath("elsewhere.mdb"), path));
+            }
+            if (situation == "full")
+                vfs.failAt(testing::FaultVfs::Call::Write, 1, SQLITE_FULL);
+            if (situation == "locked") {
+                sqlite3_open(path.toUtf8().constData(), &other);
+                QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                         SQLITE_OK);
+            }
+            const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+            if (situation.endsWith("read"))
+                core::Query list(db, "SELECT * FROM Supplier");
+            else
+                db.insertRow("Supplier", {{"SupplierId", 1}, {"Name", "Ravi"}});
+            QFAIL("no failure");
+        } catch (const core::DbError &e) {
+            text = e.text();
+        }
+        QVERIFY2(text.contains(plain) && text.contains(path), qPrintable(text));
+        QVERIFY2(text.endsWith("(" + own + ")") || own.isEmpty(), qPrintable(text));
+    }
+
+    // The codes that cannot be brought about here (the tests may run as the superuser).
+    void plainTextOfEachCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("read-only file") << SQLITE_READONLY << "or its folder is read-only";
+        QTest::newRow("read-only folder") << SQLITE_READONLY_DIRECTORY << "or its folder is read-only";
+        QTest::newRow("cannot open") << SQLITE_CANTOPEN_ISDIR << "cannot be opened or created";
+        QTest::newRow("I/O error") << SQLITE_IOERR_READ << "could not be read or written";
+        QTest::newRow("other failures: SQLite's own text only") << SQLITE_CONSTRAINT_UNIQUE << "";
+    }
+    void plainTextOfEachCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, plain);
+        const QString text = core::databaseErrorText(code, "/office/db1.mdb", "own text");
+        if (plain.isEmpty()) {
+            QCOMPARE(text, QStringLiteral("own text"));
+            return;
+        }
+        QVERIFY2(text.startsWith("The ") && text.contains(plain) &&
+                     text.contains("/office/db1.mdb") && text.endsWith("\n(own text)"),
+                 qPrintable(text));
     }
 
     void textEqualityIgnoresCase()

@@ -1,9 +1,18 @@
 // The command-line tool that makes logins: hashes, never the password itself.
-#include "core/Database.h"
-#include "core/Password.h"
+#include "core/storage/Database.h"
+#include "core/storage/Password.h"
 
 #include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 int runTool(const QStringList &args, const QByteArray &input, QString *errors = nullptr)
@@ -76,6 +85,53 @@ private slots:
 
         QVERIFY(runTool({"--database", dir.filePath("new.mdb")}, "pw\n") != 0); // no name
         QVERIFY(runTool({"anna", "--database", dir.filePath("new.mdb")}, "   \n") != 0);
+    }
+
+    // Ctrl+C at the hidden password prompt of a terminal gives the terminal its echo back.
+    void interruptAtThePromptRestoresTheTerminal()
+    {
+        QTemporaryDir dir;
+        const QByteArray tool = qEnvironmentVariable("LOGIN_TOOL").toLocal8Bit();
+        const QByteArray path = dir.filePath("db1.mdb").toLocal8Bit();
+        int master = -1, terminal = -1;
+        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            setsid();
+            ioctl(terminal, TIOCSCTTY, 0);
+            dup2(terminal, 0);
+            dup2(terminal, 1);
+            dup2(terminal, 2);
+            execl(tool.constData(), tool.constData(), "Ulvessa", "--database", path.constData(),
+                  static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        // Wait for the prompt (the echo is off by then), then type Ctrl+C.
+        QByteArray shown;
+        while (!shown.contains("Password: ")) {
+            pollfd ready{master, POLLIN, 0};
+            if (poll(&ready, 1, 20000) <= 0)
+                break;
+            char buffer[256];
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            shown.append(buffer, n);
+        }
+        QVERIFY2(shown.contains("Password: "), shown.constData());
+        termios during{};
+        QCOMPARE(tcgetattr(terminal, &during), 0);
+        QVERIFY(!(during.c_lflag & ECHO));
+        QCOMPARE(write(master, "\x03", 1), ssize_t(1));
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+        termios after{};
+        QCOMPARE(tcgetattr(terminal, &after), 0);
+        QVERIFY(after.c_lflag & ECHO);
+        close(master);
+        close(terminal);
+        QVERIFY(!QFile::exists(dir.filePath("db1.mdb")));
     }
 
     void plainPasswordNeverMatchesAsHash()

@@ -269,6 +269,36 @@ private slots:
         QVERIFY(core::runDb([] { core::Conn().execute("DELETE FROM Menu"); }));
         QCOMPARE(boxes.unexpected(), 0);
     }
+
+    // Whatever a slot's work throws is shown and ends that work only, never the program.
+    void runDbShowsEveryFailure_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("database failure") << 0 << "no such table: Nowhere";
+        QTest::newRow("a window's own refusal") << 1 << "The Category Type chosen no longer exists";
+        QTest::newRow("any other exception") << 2 << "unexpected failure, and what was being "
+                                                     "done was not finished: bad_alloc";
+    }
+    void runDbShowsEveryFailure()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        testing::ProgramFolder folder;
+        testing::ScriptedResponder boxes;
+        boxes.expect(platform::MsgAnswer::Ok);
+        QVERIFY(!core::runDb([&] {
+            if (kind == 0)
+                core::Conn().execute("DELETE FROM Nowhere");
+            if (kind == 1)
+                throw core::Failure("The Category Type chosen no longer exists");
+            throw std::runtime_error("bad_alloc");
+        }));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.last().text.contains(shown), qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().icon, platform::MsgIcon::Critical);
+        QCOMPARE(boxes.unexpected(), 0);
+    }
 };
 
 QTEST_MAIN(TestModule1)

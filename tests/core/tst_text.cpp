@@ -1,5 +1,5 @@
 // The text, number and date helpers every window and report uses.
-#include "core/Text.h"
+#include "core/storage/Text.h"
 
 #include <QtTest>
 

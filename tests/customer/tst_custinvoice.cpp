@@ -1,8 +1,9 @@
 // The customer invoice window, opened through the main window's menu against a fresh database.
+#include "core/storage/Lookups.h"
 #include "CustomerFixture.h"
 
 #include "core/HandBack.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/DatePicker.h"
 
 #include <QAbstractButton>
@@ -265,8 +266,7 @@ private slots:
         QTest::newRow("order deleted since") << "gone" << "Order 1 no longer exists, so nothing was saved.";
         QTest::newRow("line insert fails") << "fault" << "line refused";
         QTest::newRow("number taken meanwhile")
-            << "taken" << "The number 1 was taken meanwhile; the next free number, 2, is proposed. "
-                          "Save again to store what you typed.";
+            << "taken" << core::numberTakenMessage("1", 2);
     }
     void writesRefused()
     {

@@ -1,8 +1,9 @@
 // The customer order window, opened through the main window's menu against a fresh database.
+#include "core/storage/Lookups.h"
 #include "CustomerFixture.h"
 
 #include "core/HandBack.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/DatePicker.h"
 #include "platform/WindowTracker.h"
 
@@ -436,8 +437,7 @@ private slots:
         QTest::newRow("delete without a stored number")
             << "delete" << "No record has the number 7, so nothing was deleted.";
         QTest::newRow("number taken meanwhile")
-            << "taken" << "The number 1 was taken meanwhile; the next free number, 2, is proposed. "
-                          "Save again to store what you typed.";
+            << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("line insert fails") << "fault" << "line refused";
     }
     void writesRefused()

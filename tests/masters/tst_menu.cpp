@@ -1,6 +1,6 @@
 // The menu item window, opened through the main window's menu against a fresh database.
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "core/frmMain.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -1,5 +1,6 @@
 // The supplier window, opened through the main window's menu against a fresh database.
-#include "core/Program.h"
+#include "core/Module1.h"
+#include "core/storage/Program.h"
 #include "platform/MessageBox.h"
 #include "support/MasterWindowTest.h"
 
@@ -320,12 +321,27 @@ private slots:
         QCOMPARE(stored().size(), 1);
     }
 
+    // The list read again after db1.mdb was moved away says so, naming the file, instead
+    // of showing the rows of a file that is gone.
+    void listReadAfterTheFileWasMoved()
+    {
+        addSupplier(1, "Ann");
+        QVERIFY(open());
+        const QString path = f->folder.databasePath();
+        QVERIFY(QFile::rename(path, f->folder.path() + "/elsewhere.mdb"));
+        f->responder.expect(MsgAnswer::Ok);
+        QVERIFY(open());
+        QCOMPARE(f->responder.boxes().size(), 1);
+        const QString text = f->responder.last().text;
+        QVERIFY2(text.contains("The database file " + path + " was moved"), qPrintable(text));
+        QVERIFY(f->rows(kList).isEmpty());
+    }
+
     void databaseFailureOnSave_data()
     {
         QTest::addColumn<bool>("adding");
         QTest::addColumn<QString>("error");
-        QTest::newRow("adding, number taken meanwhile")
-            << true << "UNIQUE constraint failed: Supplier.SupplierId";
+        QTest::newRow("adding, refused by the database") << true << "Supplier rows are locked";
         QTest::newRow("editing, refused by the database") << false << "Supplier rows are locked";
     }
     void databaseFailureOnSave()
@@ -340,7 +356,8 @@ private slots:
             f->setText("TxtAddress", "2 Road");
             f->setText("TxtPinCode", "560002");
             f->type("TxtPhone", "0802");
-            addSupplier(2, "Other"); // someone else takes the proposed number
+            f->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON Supplier "
+                                   "BEGIN SELECT RAISE(ABORT, 'Supplier rows are locked'); END");
         } else {
             f->clickRow(kList, 0);
             f->click("cmdUpdate");
@@ -358,6 +375,54 @@ private slots:
         QCOMPARE(c->boxTexts(), typed);
         QCOMPARE(f->rows(kList).size(), 1);
         QCOMPARE(stored(), before);
+    }
+
+    // Another running copy stores the number that Add proposed: Save says so, proposes the
+    // next free number and keeps the typed texts, and the next Save stores them.
+    void numberTakenMeanwhile_data()
+    {
+        QTest::addColumn<QList<int>>("takenMeanwhile");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("the proposed number") << QList<int>{2} << "3";
+        QTest::newRow("the proposed and a higher one") << QList<int>{2, 7} << "8";
+        QTest::newRow("no further number after it") << QList<int>{2, 32768} << "";
+    }
+    void numberTakenMeanwhile()
+    {
+        QFETCH(QList<int>, takenMeanwhile);
+        QFETCH(QString, next);
+        addSupplier(1, "Ann");
+        QVERIFY(open());
+        f->click("cmdAdd");
+        QCOMPARE(f->text("TxtSupplierId"), QStringLiteral("2"));
+        f->setText("TxtName", "Bob ");
+        f->setText("TxtAddress", "2 Road\nEast");
+        f->setText("TxtPinCode", "560002");
+        f->type("TxtPhone", "0802");
+        for (int number : takenMeanwhile)
+            addSupplier(number, "Other");
+        const QStringList typed = c->boxTexts();
+        const QList<QStringList> before = stored();
+        f->responder.expect(MsgAnswer::Ok);
+        f->click("CmdSave");
+        QCOMPARE(f->responder.texts(),
+                 QStringList{next.isEmpty()
+                                 ? core::noFurtherNumberMessage()
+                                 : "The number 2 was taken meanwhile by another copy of the "
+                                   "program, so nothing was saved. The next free number, " +
+                                       next + ", is now in its place: press Save again to "
+                                              "store the record under it."});
+        QCOMPARE(stored(), before);
+        QCOMPARE(c->modeTableMismatch("ADD"), QString());
+        QCOMPARE(c->boxTexts().mid(1), typed.mid(1));
+        if (next.isEmpty())
+            return;
+        QCOMPARE(f->text("TxtSupplierId"), next);
+        f->click("CmdSave");
+        QCOMPARE(f->responder.boxes().size(), 1);
+        QCOMPARE(stored().last(),
+                 QStringList({next, "Bob ", "2 Road\nEast", "560002", "0802", "", "text"}));
+        QCOMPARE(c->modeTableMismatch(""), QString());
     }
 
     void databaseFailureOnDelete()

@@ -1,7 +1,7 @@
 // The worker window, opened through the main window's menu against a fresh database.
 #include "core/Module1.h"
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "masters/FrmWorkerDetails.h"

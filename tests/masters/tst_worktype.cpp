@@ -1,6 +1,6 @@
 // The kinds-of-work window, opened through the main window's menu against a fresh database.
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "masters/FrmWorkType.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"

@@ -2,7 +2,7 @@
 // database with two kinds of work (150 and 200 a day), three workers (two named Ravi,
 // one of them of a kind of work that is gone) and three salaries.
 #include "core/HandBack.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "core/WindowRegistry.h"
 #include "payroll/FrmWorkerSalary.h"
 #include "platform/MessageBox.h"

@@ -2,7 +2,7 @@
 
 // Rows for the report tests: menu items in categories, customer and supplier orders
 // and invoices with and without lines, workers with salaries.
-#include "core/Database.h"
+#include "core/storage/Database.h"
 
 namespace testing {
 

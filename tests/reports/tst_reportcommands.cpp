@@ -1,5 +1,5 @@
 // The report commands: their rows, their child rows and groups, their values.
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "reports/ReportFixture.h"
 #include "reports/engine/DataEnvironment1.h"
 #include "reports/engine/ReportError.h"

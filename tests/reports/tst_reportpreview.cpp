@@ -2,7 +2,7 @@
 // message box, paging, zoom, printing, and the life of the window.
 #include "app/wiring/Wiring.h"
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "platform/WindowTracker.h"
 #include "reports/ReportFixture.h"
 #include "reports/engine/Layouts.h"

@@ -1,7 +1,7 @@
 // The report selection windows, opened through the main window's menu over orders,
 // invoices, supplier orders and salaries: their lists at load, the check of
 // "Show Report", the prints and the closing afterwards.
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowTracker.h"
 #include "reports/ReportFixture.h"

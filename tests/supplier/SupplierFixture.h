@@ -3,7 +3,7 @@
 // Shared set-up of the supplier order and invoice window tests: a fresh database with
 // suppliers and raw materials, stored orders and invoices, the window opened from the
 // menu, and the user's ways of adding lines.
-#include "core/Database.h"
+#include "core/storage/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"
 #include "reports/engine/ReportPreview.h"

@@ -1,8 +1,9 @@
 // The supplier invoice window, opened through the main window's menu against a fresh database.
+#include "core/storage/Lookups.h"
 #include "SupplierFixture.h"
 
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 #include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
 #include "reports/engine/Layouts.h"
@@ -426,8 +427,7 @@ private slots:
         QTest::newRow("no such supplier") << "name" << kNoSupplier.arg("Nobody");
         QTest::newRow("order deleted meanwhile") << "order" << kNoOrder.arg("4");
         QTest::newRow("number taken")
-            << "taken" << "The number 1 was taken meanwhile; the next free number, 2, is proposed. "
-                          "Save again to store what you typed.";
+            << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("second line refused") << "fault" << "line refused";
     }
     void newInvoiceRefused()

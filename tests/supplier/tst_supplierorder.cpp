@@ -3,8 +3,8 @@
 
 #include "core/HandBack.h"
 #include "core/Module1.h"
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 #include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
 #include "reports/engine/Layouts.h"
@@ -498,8 +498,7 @@ private slots:
         QTest::newRow("delete of no stored order")
             << "delete" << "No record has the number 7, so nothing was deleted.";
         QTest::newRow("hand-back while adding")
-            << "taken" << "The number 1 was taken meanwhile; the next free number, 2, is proposed. "
-                          "Save again to store what you typed.";
+            << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("second line refused") << "fault" << "line refused";
     }
     void writesRefused()

@@ -1,7 +1,7 @@
 #include "support/MasterWindowChecks.h"
 
 #include "core/Module1.h"
-#include "core/Program.h"
+#include "core/storage/Program.h"
 #include "masters/MasterWindow.h"
 #include "platform/ControlSet.h"
 #include "platform/MultiLineBox.h"

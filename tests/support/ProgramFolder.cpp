@@ -1,8 +1,8 @@
 #include "support/ProgramFolder.h"
 
 #include "core/Module1.h"
-#include "core/Password.h"
-#include "core/Program.h"
+#include "core/storage/Password.h"
+#include "core/storage/Program.h"
 
 #include <QFile>
 

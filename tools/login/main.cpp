@@ -1,15 +1,16 @@
 // vardelon-login NAME [--database FILE]
 // Adds a login to loginmaster, or changes the password of every login of that name.
 // The password is read from the terminal without echo, or as one line from standard input.
-#include "core/Database.h"
-#include "core/Password.h"
-#include "core/Text.h"
+#include "core/storage/Database.h"
+#include "core/storage/Password.h"
+#include "core/storage/Text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -25,20 +26,44 @@ int usage()
     return 2;
 }
 
+// The terminal's settings while the password is read without echo, for the signal
+// handler to put back.
+termios g_saved{};
+volatile sig_atomic_t g_quiet = 0;
+
+// Ctrl+C (or another signal that ends the tool) at the hidden prompt: the terminal gets
+// its echo back before the tool ends as the signal asks.
+void restoreTerminal(int signal)
+{
+    if (g_quiet) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+        const char newline = '\n';
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, &newline, 1);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 bool readPassword(const char *prompt, std::string &out)
 {
     const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
     if (terminal) {
         std::cerr << prompt << std::flush;
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
+        tcgetattr(STDIN_FILENO, &g_saved);
+        struct sigaction action {};
+        action.sa_handler = restoreTerminal;
+        sigemptyset(&action.sa_mask);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaction(signal, &action, nullptr);
+        termios quiet = g_saved;
         quiet.c_lflag &= ~tcflag_t(ECHO);
+        g_quiet = 1;
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
     const bool ok = bool(std::getline(std::cin, out));
     if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+        g_quiet = 0;
         std::cerr << "\n";
     }
     if (!out.empty() && out.back() == '\r')

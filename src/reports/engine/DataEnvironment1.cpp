@@ -1,8 +1,8 @@
 #include "reports/engine/DataEnvironment1.h"
 
-#include "core/Database.h"
-#include "core/Program.h"
-#include "core/Text.h"
+#include "core/storage/Database.h"
+#include "core/storage/Program.h"
+#include "core/storage/Text.h"
 #include "reports/engine/ReportError.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "reports/engine/ReportDocument.h"
 
-#include "core/Text.h"
+#include "core/storage/Text.h"
 
 #include <cmath>
 

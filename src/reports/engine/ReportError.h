@@ -1,16 +1,16 @@
 #pragma once
 
-#include "core/Database.h"
+#include "core/storage/Failure.h"
 
 namespace reports {
 
 // A print that cannot run: a value that must be a number is not one, or a command
-// is given the wrong values. It is a DbError so that core::runDb shows it like a
-// database failure, in a message box with the program's title.
-class ReportError : public core::DbError
+// is given the wrong values. It is no database failure, but a core::Failure as those
+// are, so that core::runDb shows it in a message box with the program's title.
+class ReportError : public core::Failure
 {
 public:
-    explicit ReportError(const QString &text) : core::DbError(text.toStdString()) {}
+    explicit ReportError(const QString &text) : core::Failure(text) {}
 };
 
 } // namespace reports

@@ -1,6 +1,6 @@
 #include "reports/engine/RowSet.h"
 
-#include "core/Database.h"
+#include "core/storage/Database.h"
 
 namespace reports {
 

@@ -3,7 +3,7 @@
 
 #include "core/HandBack.h"
 #include "core/Module1.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "platform/MessageBox.h"

@@ -2,7 +2,7 @@
 
 #include "ui_FrmWorkerSalaryRpt.h"
 
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "reports/engine/Layouts.h"
 

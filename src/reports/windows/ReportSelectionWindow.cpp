@@ -1,7 +1,7 @@
 #include "reports/windows/ReportSelectionWindow.h"
 
 #include "core/Module1.h"
-#include "core/Text.h"
+#include "core/storage/Text.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"

@@ -1,4 +1,4 @@
-#include "core/Schema.h"
+#include "core/storage/Schema.h"
 
 namespace core {
 

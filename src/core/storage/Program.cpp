@@ -1,6 +1,4 @@
-#include "core/Program.h"
-
-#include "platform/MessageBox.h"
+#include "core/storage/Program.h"
 
 #include <QDir>
 
@@ -15,11 +13,5 @@ QString programTitle() { return QStringLiteral("Vardelon Festrin"); }
 void setProgramFolder(const QString &folder) { g_folder = QDir(folder).absolutePath(); }
 QString programFolder() { return g_folder; }
 QString databasePath() { return QDir(g_folder).filePath(QStringLiteral("db1.mdb")); }
-
-void initProgram(const QString &folder)
-{
-    setProgramFolder(folder);
-    platform::setDefaultMsgTitle(programTitle());
-}
 
 } // namespace core

@@ -1,6 +1,7 @@
-#include "core/Password.h"
+#include "core/storage/Password.h"
 
-#include "core/Text.h"
+#include "core/storage/Database.h"
+#include "core/storage/Text.h"
 
 #include <sodium.h>
 
@@ -40,6 +41,29 @@ bool verifyPassword(const QString &typed, const QString &storedHash)
         return false;
     return crypto_pwhash_str_verify(hash.constData(), secret.constData(),
                                     quint64(secret.size())) == 0;
+}
+
+const QString &dummyLoginHash()
+{
+    // A hash of a password nobody has, made at the same limits as the stored ones.
+    static const QString hash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$mfAaS+W3NL+HkNVVrw+"
+                                               "VOw$B+C36x2IcTrWhrCA9KlTwasvLqtnKbexwvhR7kY80r8");
+    return hash;
+}
+
+bool loginMatches(Db &db, const QString &name, const QString &typed)
+{
+    Query rows(db, "SELECT password FROM loginmaster WHERE name = ? ORDER BY rowid",
+               {trimBlanks(name)});
+    bool any = false;
+    while (rows.next()) {
+        any = true;
+        if (verifyPassword(typed, rows.text(0)))
+            return true;
+    }
+    if (!any)
+        verifyPassword(typed, dummyLoginHash());
+    return false;
 }
 
 } // namespace core

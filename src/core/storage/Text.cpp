@@ -1,4 +1,4 @@
-#include "core/Text.h"
+#include "core/storage/Text.h"
 
 #include <algorithm>
 #include <charconv>

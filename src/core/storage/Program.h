@@ -14,7 +14,4 @@ QString programFolder();
 // The full path of db1.mdb in the program's folder.
 QString databasePath();
 
-// Sets the program folder and the defaults that every window relies on (message title).
-void initProgram(const QString &folder);
-
 } // namespace core

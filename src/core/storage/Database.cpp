@@ -1,0 +1,558 @@
+#include "core/storage/Database.h"
+#include "core/storage/DatabaseHandle.h"
+
+#include "core/storage/Schema.h"
+#include "core/storage/Text.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <utility>
+#include <type_traits>
+
+namespace core {
+
+namespace {
+
+// How long a statement waits for another connection's lock before it gives up.
+constexpr int kBusyWaitMs = 5000;
+
+// What the first bytes of an existing file say it is.
+void checkHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseRefused(QStringLiteral("The database file %1 cannot be read: %2.")
+                                  .arg(path, file.errorString()));
+    const QByteArray head = file.read(100);
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return;
+    if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
+        throw DatabaseRefused(
+            QStringLiteral("The database file %1 is a Microsoft Access (Jet) database. This "
+                           "program keeps its data in an SQLite 3 database and cannot use it. "
+                           "The file was left as it is.")
+                .arg(path));
+    throw DatabaseRefused(QStringLiteral("The database file %1 is not an SQLite 3 database. "
+                                         "The file was left as it is.")
+                              .arg(path));
+}
+
+QString placeholders(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The one place that decides how a value is bound: null, whole number, number or text
+// (dates in their stored form, yes/no as 1 or 0). Returns SQLite's result code.
+int bindValue(sqlite3_stmt *statement, int position, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return sqlite3_bind_null(statement, position);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, position, value.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, position, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, position, value.toDouble());
+    default: {
+        const QByteArray text = value.typeId() == QMetaType::QDateTime
+                                    ? storedDate(value.toDateTime()).toUtf8()
+                                    : value.toString().toUtf8();
+        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+QString quotedName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const QString bare = trimBlanks(name);
+    if (!plain.match(bare).hasMatch())
+        throw DbError(QStringLiteral("Not a table or column name: \"%1\"").arg(name));
+    return QLatin1Char('"') + bare + QLatin1Char('"');
+}
+
+QString databaseErrorText(int code, const QString &path, const QString &sqliteText)
+{
+    QString plain;
+    if (code == SQLITE_READONLY_DBMOVED)
+        plain = QStringLiteral("The database file %1 was moved, renamed, deleted or replaced "
+                               "while the program was running, so nothing more can be read "
+                               "from it or stored in it. Put db1.mdb back in the program's "
+                               "folder and start the program again.");
+    else if ((code & 0xff) == SQLITE_READONLY)
+        plain = QStringLiteral("The database file %1 or its folder is read-only, so nothing "
+                               "can be stored in it. Allow writing to the file and to its "
+                               "folder, then try again.");
+    else if ((code & 0xff) == SQLITE_CANTOPEN)
+        plain = QStringLiteral("The database file %1 cannot be opened or created. Check that "
+                               "its folder exists and that the program may read and write "
+                               "there.");
+    else if ((code & 0xff) == SQLITE_FULL)
+        plain = QStringLiteral("The disk that holds the database file %1 is full, so nothing "
+                               "was stored. Free some space on it, then try again.");
+    else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        plain = QStringLiteral("The database file %1 is in use by another program or another "
+                               "running copy of this one and stayed locked for %2 seconds, so "
+                               "nothing was stored. Try again when the other one has finished.")
+                    .arg(path, QString::number(kBusyWaitMs / 1000));
+    else if ((code & 0xff) == SQLITE_IOERR)
+        plain = QStringLiteral("The database file %1 could not be read or written (a disk "
+                               "error), so nothing was stored. Check the disk, then try again.");
+    if (plain.isEmpty())
+        return sqliteText;
+    if (plain.contains(QLatin1String("%1")))
+        plain = plain.arg(path);
+    return plain + QStringLiteral("\n(") + sqliteText + QLatin1Char(')');
+}
+
+// Database ------------------------------------------------------------------------------
+
+sqlite3 *rawHandle(Db &db) { return db.m_db; }
+
+namespace {
+QString lastError(sqlite3 *db, int code)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+}
+} // namespace
+
+Db::Db(const QString &path, OpenMode mode) : m_path(path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw DatabaseRefused(
+            QStringLiteral("%1 is not a file; the program's database cannot be opened.")
+                .arg(path));
+    const bool existed = info.exists();
+    if (!existed && mode == OpenMode::ExistingOnly)
+        throw DatabaseRefused(QStringLiteral("The database file %1 is missing or empty.").arg(path));
+    // A file left with a hot journal is read only after SQLite has rolled the journal
+    // back: its first bytes may not be the final ones yet.
+    const bool hotJournal = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+    if (existed && info.size() > 0 && !hotJournal)
+        checkHeader(path);
+
+    // Each connection is used by one thread only, so SQLite need not lock it per call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                      (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray file = path.toUtf8();
+    int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
+    if (m_db)
+        sqlite3_extended_result_codes(m_db, 1);
+    bool created = false;
+    try {
+        if (rc != SQLITE_OK)
+            throw DbError(databaseErrorText(sqlite3_extended_errcode(m_db), path,
+                                            lastError(m_db, rc)),
+                          sqlite3_extended_errcode(m_db));
+        sqlite3_busy_timeout(m_db, kBusyWaitMs);
+        // Reading the page count recovers a hot journal first; only then does an empty
+        // file (no pages) count as missing.
+        int pages = 0;
+        {
+            Query count(*this, "PRAGMA page_count");
+            if (count.next())
+                pages = int(count.integer(QStringLiteral("page_count")));
+        }
+        if (pages > 0 && hotJournal)
+            checkHeader(path);
+        if (pages == 0 && mode == OpenMode::ExistingOnly)
+            throw DatabaseRefused(
+                QStringLiteral("The database file %1 is missing or empty.").arg(path));
+        if (pages > 0) {
+            for (const SchemaTable &table : schemaTables()) {
+                Query info(*this, "SELECT name FROM pragma_table_info(?)", {table.name});
+                QSet<QString> present;
+                while (info.next())
+                    present.insert(info.text(0).toLower());
+                if (present.isEmpty())
+                    throw DatabaseRefused(
+                        QStringLiteral("The database file %1 is not this program's database: "
+                                       "it has no table %2. The file was left as it is.")
+                            .arg(path, table.name));
+                for (const SchemaColumn &column : table.columns)
+                    if (!present.contains(column.name.toLower()))
+                        throw DatabaseRefused(
+                            QStringLiteral("The database file %1 is not this program's "
+                                           "database: its table %2 has no column %3. The file "
+                                           "was left as it is.")
+                                .arg(path, table.name, column.name));
+            }
+        }
+        execute("PRAGMA journal_mode=DELETE");
+        execute("PRAGMA synchronous=FULL");
+        if (pages == 0) {
+            created = true;
+            transaction([&] {
+                for (const SchemaTable &table : schemaTables()) {
+                    QStringList columns;
+                    for (const SchemaColumn &column : table.columns)
+                        columns << QStringLiteral("\"%1\" %2").arg(column.name, column.type);
+                    execute(QStringLiteral("CREATE TABLE \"%1\" (%2)")
+                                .arg(table.name, columns.join(QStringLiteral(", ")))
+                                .toUtf8()
+                                .constData());
+                    for (const QString &column : table.indexedColumns)
+                        execute(QStringLiteral("CREATE INDEX \"ix_%1_%2\" ON \"%1\" (\"%2\")")
+                                    .arg(table.name, column)
+                                    .toUtf8()
+                                    .constData());
+                }
+            });
+        }
+    } catch (const DbError &) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        // A file this connection was making is removed again, so the next start tries anew.
+        if (created || (!existed && QFileInfo(path).size() == 0))
+            QFile::remove(path);
+        throw;
+    }
+}
+
+Db::~Db() { sqlite3_close_v2(m_db); }
+
+void Db::checkUsable()
+{
+    if (m_levels.empty())
+        return;
+    for (const Level &level : m_levels)
+        if (level.failed)
+            throw DbError(QStringLiteral("Nothing more is run in this save, and nothing of it is "
+                                         "stored, because a statement in it failed: %1")
+                              .arg(level.error),
+                          level.code);
+    if (sqlite3_get_autocommit(m_db)) {
+        const DbError gone(QStringLiteral("The database ended this save by itself, so nothing "
+                                          "of it is stored and nothing more is run in it."),
+                           SQLITE_ABORT);
+        failWith(gone);
+        throw gone;
+    }
+}
+
+void Db::failWith(const DbError &error)
+{
+    if (m_levels.empty() || m_levels.back().failed)
+        return;
+    m_levels.back() = {true, error.text(), error.code()};
+}
+
+void Db::fail(int code)
+{
+    const DbError error(databaseErrorText(code, m_path, lastError(m_db, code)), code);
+    failWith(error);
+    throw error;
+}
+
+sqlite3_stmt *Db::prepare(const char *sql)
+{
+    checkUsable();
+    // A file moved, deleted or replaced under the connection is not read on as if it
+    // were still there.
+    int moved = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
+        const DbError error(databaseErrorText(SQLITE_READONLY_DBMOVED, m_path,
+                                              sqlite3_errstr(SQLITE_READONLY_DBMOVED)),
+                            SQLITE_READONLY_DBMOVED);
+        failWith(error);
+        throw error;
+    }
+    sqlite3_stmt *statement = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK)
+        fail(sqlite3_extended_errcode(m_db));
+    return statement;
+}
+
+int Db::execute(const char *sql, const QVariantList &params)
+{
+    Query statement(*this, sql, params);
+    while (statement.next()) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+PreparedInsert Db::prepareInsert(const QString &table, const QStringList &columns)
+{
+    QStringList names;
+    for (const QString &column : columns)
+        names << quotedName(column);
+    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quotedName(table), names.join(QStringLiteral(", ")),
+                                    placeholders(names.size()))
+                               .toUtf8();
+    return PreparedInsert(*this, prepare(sql.constData()), int(names.size()));
+}
+
+void Db::insertRow(const QString &table, const Fields &fields)
+{
+    QStringList names;
+    QVariantList values;
+    for (const auto &field : fields) {
+        names << field.first;
+        values << field.second;
+    }
+    prepareInsert(table, names).run(values);
+}
+
+int Db::updateByKey(const QString &table, const QString &keyColumn, const QVariant &key,
+                    const Fields &fields)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const auto &field : fields) {
+        sets << quotedName(field.first) + QStringLiteral(" = ?");
+        values << field.second;
+    }
+    values << key;
+    const QByteArray sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                               .arg(quotedName(table), sets.join(QStringLiteral(", ")),
+                                    quotedName(keyColumn))
+                               .toUtf8();
+    return execute(sql.constData(), values);
+}
+
+int Db::deleteWhere(const QString &table, const QString &column, const QVariant &value)
+{
+    const QByteArray sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                               .arg(quotedName(table), quotedName(column))
+                               .toUtf8();
+    return execute(sql.constData(), {value});
+}
+
+int Db::control(const QByteArray &sql)
+{
+    return sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+               ? SQLITE_OK
+               : sqlite3_extended_errcode(m_db);
+}
+
+void Db::undo(bool outermost, const QByteArray &savepoint)
+{
+    const bool active = !sqlite3_get_autocommit(m_db);
+    m_levels.pop_back();
+    if (outermost) {
+        if (active)
+            control("ROLLBACK");
+        return;
+    }
+    // A savepoint is undone alone; when that cannot be done (the database already ended
+    // the whole transaction), the enclosing transaction has failed too.
+    if (!active || control("ROLLBACK TO " + savepoint) != SQLITE_OK ||
+        control("RELEASE " + savepoint) != SQLITE_OK)
+        failWith(DbError(QStringLiteral("A part of this save could not be undone by itself."),
+                         SQLITE_ABORT));
+}
+
+void Db::transaction(const std::function<void()> &work)
+{
+    checkUsable();
+    const bool outermost = m_levels.empty();
+    const QByteArray savepoint = "part" + QByteArray::number(qsizetype(m_levels.size()));
+    if (const int rc = control(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT " + savepoint))
+        throw DbError(databaseErrorText(rc, m_path, lastError(m_db, rc)), rc);
+    m_levels.emplace_back();
+    try {
+        work();
+    } catch (...) {
+        undo(outermost, savepoint);
+        throw;
+    }
+    // The work may have caught a failure and gone on: the transaction then stores nothing.
+    try {
+        checkUsable();
+    } catch (const DbError &) {
+        undo(outermost, savepoint);
+        throw;
+    }
+    const int rc = control(outermost ? QByteArray("COMMIT") : "RELEASE " + savepoint);
+    if (rc != SQLITE_OK) {
+        const DbError error(databaseErrorText(rc, m_path, lastError(m_db, rc)), rc);
+        undo(outermost, savepoint);
+        throw error;
+    }
+    m_levels.pop_back();
+}
+
+// Prepared insert -----------------------------------------------------------------------
+
+PreparedInsert::PreparedInsert(Db &db, sqlite3_stmt *statement, int columns)
+    : m_db(&db), m_statement(statement), m_columns(columns)
+{
+}
+
+PreparedInsert::PreparedInsert(PreparedInsert &&other) noexcept
+    : m_db(other.m_db), m_statement(std::exchange(other.m_statement, nullptr)),
+      m_columns(other.m_columns)
+{
+}
+
+PreparedInsert::~PreparedInsert() { sqlite3_finalize(m_statement); }
+
+void PreparedInsert::run(const QVariantList &values)
+{
+    if (values.size() != m_columns)
+        throw DbError(QStringLiteral("An insert of %1 columns was given %2 values.")
+                          .arg(m_columns)
+                          .arg(values.size()));
+    m_db->checkUsable();
+    sqlite3_reset(m_statement);
+    for (int i = 0; i < m_columns; ++i)
+        if (const int rc = bindValue(m_statement, i + 1, values.at(i)); rc != SQLITE_OK)
+            m_db->fail(rc);
+    const int rc = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    if (rc != SQLITE_DONE)
+        m_db->fail(sqlite3_extended_errcode(m_db->m_db));
+}
+
+// Query ---------------------------------------------------------------------------------
+
+void Query::Finalize::operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+
+Query::Query(Db &db, const char *sql, const QVariantList &params) : m_db(&db)
+{
+    // The C interface directly: a long list reads every value of every row through here.
+    m_statement.reset(db.prepare(sql));
+    for (int i = 0; i < params.size(); ++i)
+        if (const int rc = bindValue(m_statement.get(), i + 1, params.at(i)); rc != SQLITE_OK)
+            db.fail(rc);
+}
+
+Query::Query(Db &db, const QString &sql, const QVariantList &params)
+    : Query(db, sql.toUtf8().constData(), params)
+{
+}
+
+Query::~Query() = default;
+
+bool Query::next()
+{
+    if (m_done)
+        return false;
+    switch (sqlite3_step(m_statement.get())) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        m_done = true;
+        return false;
+    default:
+        m_done = true;
+        m_db->fail(sqlite3_extended_errcode(m_db->m_db));
+    }
+}
+
+int Query::columnCount() const { return sqlite3_column_count(m_statement.get()); }
+
+QString Query::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement.get(), column));
+}
+
+int Query::columnIndex(const QString &name) const
+{
+    if (m_columns.isEmpty()) {
+        for (int i = 0; i < columnCount(); ++i) {
+            const QString key = columnName(i).toLower();
+            if (!m_columns.contains(key))
+                m_columns.insert(key, i);
+        }
+    }
+    return m_columns.value(trimBlanks(name).toLower(), -1);
+}
+
+int Query::requireIndex(const QString &column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0)
+        throw DbError(QStringLiteral("No column named %1 in the result").arg(column));
+    return index;
+}
+
+QString Query::text(int column) const
+{
+    sqlite3_stmt *statement = m_statement.get();
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return plainNumber(sqlite3_column_double(statement, column));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
+Query::CellText Query::cellText(int column, char *digits) const
+{
+    sqlite3_stmt *statement = m_statement.get();
+    CellText cell;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER: {
+        const auto end =
+            std::to_chars(digits, digits + kDigits, sqlite3_column_int64(statement, column)).ptr;
+        cell.data = digits;
+        cell.size = end - digits;
+        break;
+    }
+    case SQLITE_FLOAT:
+        cell.made = plainNumber(sqlite3_column_double(statement, column));
+        cell.isMade = true;
+        break;
+    default:
+        // The bytes are counted after the text is read, as the C interface asks.
+        cell.data = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        cell.size = sqlite3_column_bytes(statement, column);
+        break;
+    }
+    return cell;
+}
+
+QString Query::text(const QString &column) const { return text(requireIndex(column)); }
+
+bool Query::isNull(const QString &column) const
+{
+    return sqlite3_column_type(m_statement.get(), requireIndex(column)) == SQLITE_NULL;
+}
+
+double Query::number(const QString &column) const
+{
+    const int index = requireIndex(column);
+    const int type = sqlite3_column_type(m_statement.get(), index);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        return sqlite3_column_double(m_statement.get(), index);
+    return leadingNumber(text(index));
+}
+
+qint64 Query::integer(const QString &column) const { return qint64(number(column)); }
+
+QDateTime Query::date(const QString &column) const { return parseStoredDate(text(column)); }
+
+} // namespace core

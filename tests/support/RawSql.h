@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace testing {
+
+// Runs SQL (several statements allowed) on the file at path through a bare SQLite
+// connection of its own, as another program would; fails the test on an error.
+void sqlExec(const QString &path, const char *sql);
+
+} // namespace testing
