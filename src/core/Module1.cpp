@@ -32,6 +32,16 @@ void EnableInputs(const platform::ControlSet &controls, bool enabled)
     controls.enableControls(enabled);
 }
 
+int proposeNextNumber(const QString &table, const QString &column)
+{
+    int number = 0;
+    if (!runDb([&] { number = nextRecordNumber(table, column); }))
+        return 0;
+    if (number == 0)
+        platform::msgBox(noFurtherNumberMessage());
+    return number;
+}
+
 void initProgram(const QString &folder)
 {
     setProgramFolder(folder);

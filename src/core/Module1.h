@@ -22,6 +22,10 @@ void ClearInputs(const platform::ControlSet &controls);
 // Enables or disables the text boxes and combo boxes only.
 void EnableInputs(const platform::ControlSet &controls, bool enabled);
 
+// The number Add proposes for a new row (the largest in the column plus one), or 0
+// after saying why there is none: a database failure, or no further number.
+int proposeNextNumber(const QString &table, const QString &column);
+
 // Closes every open window except the main window, asking nothing.
 void UnloadForms();
 

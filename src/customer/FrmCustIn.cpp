@@ -85,14 +85,8 @@ FrmCustIn::FrmCustIn(QWidget *parent) : HeaderLinesWindow(parent), ui(new Ui::Fr
         {ui->TxtCustName, QStringLiteral("Plz Enter Customer Name")},
         {ui->TxtDeliveryAddress, QStringLiteral("Plz Enter Delivery Address"),
          ui->TxtDeliveryAddress},
-        {ui->LstOrderChild,
-         QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
-        {ui->txtCPP, QStringLiteral("Plz Enter CostPerPlate For An Order"), ui->txtCPP},
-        {ui->txtMinPpl, QStringLiteral("Plz Enter Minimum No Of People For an Order"),
-         ui->txtMinPpl},
-        {ui->txtMaxPpl, QStringLiteral("Plz Enter Maximum No Of People For an Order"),
-         ui->txtMaxPpl},
     };
+    setup.checks += m_items->lineAndCostChecks();
     setup.lookUpOnChange = false;
     setup.noLookupInAdd = false;
     setup.missEmptiesLines = false;

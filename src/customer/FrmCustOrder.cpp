@@ -56,14 +56,8 @@ FrmCustOrder::FrmCustOrder(QWidget *parent)
         {ui->CboCustName, QStringLiteral("Plz Select Customer Name"), ui->CboCustName},
         {ui->TxtDeliveryAddress, QStringLiteral("Plz Enter Delivery Address"),
          ui->TxtDeliveryAddress},
-        {ui->LstOrderChild,
-         QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
-        {ui->txtCPP, QStringLiteral("Plz Enter CostPerPlate For An Order"), ui->txtCPP},
-        {ui->txtMinPpl, QStringLiteral("Plz Enter Minimum No Of People For an Order"),
-         ui->txtMinPpl},
-        {ui->txtMaxPpl, QStringLiteral("Plz Enter Maximum No Of People For an Order"),
-         ui->txtMaxPpl},
     };
+    setup.checks += m_items->lineAndCostChecks();
     setup.lookUpOnChange = true;
     setup.noLookupInAdd = true;
     setup.missEmptiesLines = true;

@@ -82,6 +82,18 @@ QStringList MenuItemLines::lineOf(const QString &name, const QString &price, con
     return {core::trimBlanks(name), core::trimBlanks(price), core::trimBlanks(item)};
 }
 
+QList<core::SaveCheck> MenuItemLines::lineAndCostChecks() const
+{
+    return {
+        {m_c.lines, QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
+        {m_c.costPerPlate, QStringLiteral("Plz Enter CostPerPlate For An Order"), m_c.costPerPlate},
+        {m_c.minPeople, QStringLiteral("Plz Enter Minimum No Of People For an Order"),
+         m_c.minPeople},
+        {m_c.maxPeople, QStringLiteral("Plz Enter Maximum No Of People For an Order"),
+         m_c.maxPeople},
+    };
+}
+
 bool MenuItemLines::refuseWithoutItems(const QString &message) const
 {
     if (m_c.items->rowCount() > 0)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/SaveChecks.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -48,6 +51,10 @@ public:
     QStringList lineFor(int itemRow, double &price) const;
     // A joined line row (ItemName, Price, MenuItemNo) as a line.
     static QStringList lineOf(const QString &name, const QString &price, const QString &item);
+
+    // The Save checks both windows end with, in order: at least one line, the cost per
+    // plate, the minimum and the maximum number of people.
+    QList<core::SaveCheck> lineAndCostChecks() const;
 
     // Whether the item list has rows; shows the message when not.
     bool refuseWithoutItems(const QString &message) const;

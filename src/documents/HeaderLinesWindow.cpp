@@ -170,14 +170,9 @@ void HeaderLinesWindow::setSaveCaption(const QString &caption)
 
 void HeaderLinesWindow::addClicked()
 {
-    int number = 0;
-    if (!core::runDb(
-            [&] { number = core::nextRecordNumber(m_setup.headerTable, m_setup.numberColumn); }))
+    const int number = core::proposeNextNumber(m_setup.headerTable, m_setup.numberColumn);
+    if (number == 0)
         return;
-    if (number == 0) {
-        platform::msgBox(core::noFurtherNumberMessage());
-        return;
-    }
     // The mode comes first, so that writing the number looks nothing up.
     Mode = kAdd;
     core::ClearInputs(m_setup.inputs);

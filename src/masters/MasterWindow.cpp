@@ -204,13 +204,9 @@ void MasterWindow::addClicked()
 {
     int number = 0;
     if (!m_setup.numberAtSave) {
-        if (!core::runDb(
-                [&] { number = core::nextRecordNumber(m_setup.table, m_setup.keyColumn); }))
+        number = core::proposeNextNumber(m_setup.table, m_setup.keyColumn);
+        if (number == 0)
             return;
-        if (number == 0) {
-            platform::msgBox(core::noFurtherNumberMessage());
-            return;
-        }
     }
     Mode = kAdd;
     core::ClearInputs(m_setup.inputs);

@@ -252,13 +252,9 @@ void FrmWorkerSalary::userChangedKey()
 
 void FrmWorkerSalary::addClicked()
 {
-    int number = 0;
-    if (!core::runDb([&] { number = core::nextRecordNumber(kTable, kKey); }))
+    const int number = core::proposeNextNumber(kTable, kKey);
+    if (number == 0)
         return;
-    if (number == 0) {
-        showMessage(core::noFurtherNumberMessage());
-        return;
-    }
     Mode = kAdd;
     core::ClearInputs(m_inputs);
     core::EnableInputs(m_inputs, true);
