@@ -9,16 +9,6 @@
 namespace platform {
 
 namespace {
-// Blanks are trimmed from both ends; line breaks and tabs stay. A blank is one byte
-// in UTF-8, so the bytes are trimmed before they become text.
-std::string_view trimBlanksOnly(std::string_view text)
-{
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
 // Widening looks at this many rows at most, so that a long list fills as fast as a
 // short one.
 constexpr int kRowsMeasured = 100;
@@ -136,50 +126,6 @@ QStringList ReportListModel::rowCells(int row) const
     for (int c = 0; c < columnCount(); ++c)
         cells << cell(row, c);
     return cells;
-}
-
-void ReportRows::reserve(int rows)
-{
-    // Room for the cells, and for texts of a usual length, so that a long fill seldom
-    // moves what it has collected.
-    const size_t cells = size_t(qMax(0, rows)) * size_t(m_columns);
-    m_ends.reserve(cells);
-    m_text.reserve(cells * 16);
-}
-
-void ReportRows::endCell() { m_ends.push_back(quint32(m_text.size())); }
-
-void ReportRows::add(const QString &text)
-{
-    // Plain ASCII text (numbers, dates, most names) goes in without a buffer of its own.
-    const QChar *chars = text.constData();
-    const qsizetype size = text.size();
-    bool ascii = true;
-    for (qsizetype i = 0; ascii && i < size; ++i)
-        ascii = chars[i].unicode() < 0x80;
-    if (!ascii) {
-        const QByteArray utf8 = text.toUtf8();
-        addUtf8(utf8.constData(), utf8.size());
-        return;
-    }
-    qsizetype begin = 0, end = size;
-    while (begin < end && chars[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && chars[end - 1] == QLatin1Char(' '))
-        --end;
-    const size_t at = m_text.size();
-    m_text.resize(at + size_t(end - begin));
-    char *out = m_text.data() + at;
-    for (qsizetype i = begin; i < end; ++i)
-        *out++ = char(chars[i].unicode());
-    endCell();
-}
-
-void ReportRows::addUtf8(const char *data, qsizetype size)
-{
-    if (size > 0)
-        m_text.append(trimBlanksOnly(std::string_view(data, size_t(size))));
-    endCell();
 }
 
 ReportList::ReportList(QWidget *parent) : QTreeView(parent), m_model(new ReportListModel(this))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReportRows.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTreeView>
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace platform {
-
-class ReportRows;
 
 // A light table of texts for the report-style list: every cell's text packed one
 // after another as UTF-8 in one buffer, so that a fill of many rows allocates almost
@@ -51,27 +51,6 @@ private:
     std::string m_text;          // every cell's text as UTF-8, one after another
     std::vector<quint32> m_ends; // where each cell's text ends in m_text
     int m_rows = 0;
-};
-
-// Collects the rows of one fill; every text is trimmed of blanks on the way in.
-class ReportRows
-{
-public:
-    explicit ReportRows(int columns) : m_columns(columns) {}
-    void reserve(int rows);
-    // Adds one cell to the row being built; rows are complete every `columns` cells.
-    void add(const QString &text);
-    // The same from UTF-8 text (as the database gives it), without a string of its own.
-    void addUtf8(const char *data, qsizetype size);
-    int columns() const { return m_columns; }
-
-private:
-    friend class ReportListModel;
-    void endCell();
-
-    int m_columns;
-    std::string m_text;
-    std::vector<quint32> m_ends;
 };
 
 // The report-style list: headings, hidden zero-width columns, one line per row, the
