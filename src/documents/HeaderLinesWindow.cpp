@@ -370,6 +370,29 @@ bool HeaderLinesWindow::deleteRecord()
     return true;
 }
 
+// The lines under the header's number, by one insert prepared for the first line's
+// columns (every line has the same ones) and run once per line.
+void HeaderLinesWindow::writeLines(core::Db &db, const QVariant &number)
+{
+    const int count = m_setup.lines->rowCount();
+    if (count == 0)
+        return;
+    const auto valuesOf = [&](const core::Fields &fields) {
+        QVariantList values{number};
+        for (const auto &field : fields)
+            values << field.second;
+        return values;
+    };
+    const core::Fields first = lineFields(0);
+    QStringList columns{m_setup.numberColumn};
+    for (const auto &field : first)
+        columns << field.first;
+    core::PreparedInsert insert = db.prepareInsert(m_setup.linesTable, columns);
+    insert.run(valuesOf(first));
+    for (int line = 1; line < count; ++line)
+        insert.run(valuesOf(lineFields(line)));
+}
+
 bool HeaderLinesWindow::write()
 {
     enum class Outcome { Written, Taken, Missing, Refused };
@@ -403,11 +426,7 @@ bool HeaderLinesWindow::write()
                 }
                 db.deleteWhere(m_setup.linesTable, m_setup.numberColumn, number);
             }
-            for (int line = 0; line < m_setup.lines->rowCount(); ++line) {
-                core::Fields fields{{m_setup.numberColumn, number}};
-                fields += lineFields(line);
-                db.insertRow(m_setup.linesTable, fields);
-            }
+            writeLines(db, number);
             extraWrites(db, number);
         });
     });

@@ -175,7 +175,8 @@ protected:
     // The header's columns as Save writes them, in the table's order, the number
     // column excluded (the base writes the number first). Runs inside the transaction.
     virtual core::Fields headerFields() = 0;
-    // A line's columns as Save writes them, the number column excluded (written first).
+    // A line's columns as Save writes them, the number column excluded (written first);
+    // the same columns in the same order for every line (one insert serves them all).
     virtual core::Fields lineFields(int line) = 0;
     // Further writes of a Save in "ADD" or "Update" inside the same transaction (an
     // invoice marks its order). `number` is the header's number as bound.
@@ -245,6 +246,7 @@ private:
     void numberChanged();
     // Writes by Mode; true when the window goes back to the default mode.
     bool write();
+    void writeLines(core::Db &db, const QVariant &number);
     bool deleteRecord();
     void backToDefault();
     void setEditButtons();

@@ -76,8 +76,12 @@ void WindowFixture::clickRow(const QString &list, int row)
     if (!view)
         return;
     QPoint at(view->viewport()->width() / 2, view->viewport()->height() - 2);
-    if (row >= 0)
-        at = view->visualRect(view->listModel()->index(row, 0)).center();
+    if (row >= 0) {
+        // A row below the visible part is scrolled to first, as the user does.
+        const QModelIndex index = view->listModel()->index(row, 0);
+        view->scrollTo(index);
+        at = view->visualRect(index).center();
+    }
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }
