@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace documents {
@@ -100,10 +101,11 @@ void HeaderLinesWindow::setUpDocument(HeaderLinesSetup setup)
             &HeaderLinesWindow::addItemClicked);
     connect(m_setup.deleteItem, &QAbstractButton::clicked, this,
             &HeaderLinesWindow::deleteItemClicked);
-    connect(m_setup.items, &platform::ReportList::listClicked, this, [this] {
-        m_setup.addItem->setEnabled(true);
-        m_setup.deleteItem->setEnabled(true);
-    });
+    connect(m_setup.items, &platform::ReportList::listClicked, this,
+            &HeaderLinesWindow::enableItemButtons);
+    // Tabbing into the item list is the keyboard's click into it: the highlighted row
+    // can be added at once, and the item buttons after the list are in the Tab order.
+    m_setup.items->installEventFilter(this);
     if (m_setup.linesClickEnablesDelete)
         connect(m_setup.lines, &platform::ReportList::listClicked, this,
                 [this] { m_setup.deleteItem->setEnabled(true); });
@@ -127,6 +129,23 @@ void HeaderLinesWindow::setUpDocument(HeaderLinesSetup setup)
     // Opening.
     fillCombo();
     DefaultMode();
+}
+
+void HeaderLinesWindow::enableItemButtons()
+{
+    m_setup.addItem->setEnabled(true);
+    m_setup.deleteItem->setEnabled(true);
+}
+
+bool HeaderLinesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_setup.items && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            m_setup.items->isEnabled())
+            enableItemButtons();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HeaderLinesWindow::DefaultMode()

@@ -59,7 +59,8 @@ struct HeaderLinesSetup {
     // The item buttons: enabled by clicks in the lists, disabled only by DefaultMode.
     QAbstractButton *addItem = nullptr;
     QAbstractButton *deleteItem = nullptr;
-    // The list to pick items from (a click enables both item buttons) and the lines.
+    // The list to pick items from (a click, or tabbing into it, enables both item
+    // buttons) and the lines.
     platform::ReportList *items = nullptr;
     platform::ReportList *lines = nullptr;
     // A click in the lines enables the delete-item button.
@@ -167,6 +168,8 @@ protected:
     // Wires the window and runs Opening; call once, at the end of the constructor.
     void setUpDocument(HeaderLinesSetup setup);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // ---- What a window supplies -------------------------------------------------
 
     // Opening: fills the window's pick lists, before DefaultMode.
@@ -243,6 +246,7 @@ private:
     void saveClicked();
     void addItemClicked();
     void deleteItemClicked();
+    void enableItemButtons();
     void numberChanged();
     // Writes by Mode; true when the window goes back to the default mode.
     bool write();

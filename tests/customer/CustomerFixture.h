@@ -60,6 +60,27 @@ public:
         f->clickRow("LstItemName", row);
         f->click("CmdAddItem");
     }
+    // What the layout squeezes, or empty: the delivery address a few lines high, both
+    // item lists taking the spare height, the drop-down lists wide enough for a name.
+    QString squeezed(const QStringList &combos) const
+    {
+        QWidget *address = f->control("TxtDeliveryAddress");
+        const int line = address->fontMetrics().lineSpacing();
+        QStringList faults;
+        if (address->height() > 8 * line)
+            faults << QStringLiteral("address %1 high").arg(address->height());
+        for (const char *list : {"LstItemName", "LstOrderChild"}) {
+            const int height = f->control(QLatin1String(list))->height();
+            if (height < 3 * address->height() || height < f->window()->height() / 3)
+                faults << QStringLiteral("%1 %2 high").arg(QLatin1String(list)).arg(height);
+        }
+        for (const QString &combo : combos) {
+            QWidget *box = f->control(combo);
+            if (box->width() < box->fontMetrics().horizontalAdvance(QString(20, u'n')))
+                faults << QStringLiteral("%1 %2 wide").arg(combo).arg(box->width());
+        }
+        return faults.join(QStringLiteral(", "));
+    }
     QString label(const QString &name) const { return f->control<QLabel>(name)->text(); }
     bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }
     QList<QStringList> stored(const char *statement) { return storedRows(f->folder.db(), statement); }

@@ -67,6 +67,15 @@ private slots:
         c.f.reset();
     }
 
+    // The window maximised: the address box stays a few lines high, the item lists
+    // take the room, the drop-down lists show a name.
+    void layoutKeepsListsReadable()
+    {
+        QVERIFY(c.show());
+        QApplication::processEvents();
+        QCOMPARE(c.squeezed({"CboOrderNo", "CboMenuCategory"}), QString());
+    }
+
     // Open orders only, read once; picking fills the order's fields and its lines at
     // today's prices, and leaves the invoice date alone.
     void pickingAnOrder()

@@ -68,6 +68,15 @@ private slots:
         c.f.reset();
     }
 
+    // The window maximised: the address box stays a few lines high, the item lists
+    // take the room, the drop-down lists show a name.
+    void layoutKeepsListsReadable()
+    {
+        QVERIFY(c.show());
+        QApplication::processEvents();
+        QCOMPARE(c.squeezed({"CboCustName", "CboMnuCategory"}), QString());
+    }
+
     void opening()
     {
         QVERIFY(c.show());

@@ -86,6 +86,35 @@ public:
         f->type("TxtRate", rate);
         f->click("CmdAddIgr");
     }
+    // A key pressed where the user's keys arrive, once the pending focus moves are done.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::processEvents();
+        QVERIFY(QTest::qWaitForWindowActive(f->main.window()));
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        QVERIFY(target);
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+    // The keyboard's way to a line: Tab from the focus into the raw materials (the
+    // highlighted first row stays), Tab, the quantity, Tab, the rate, Tab. Returns the
+    // control that has the focus then.
+    QString tabToLine(const QString &quantity, const QString &rate)
+    {
+        for (int presses = 0; f->focused() != QLatin1String("LstIngredientName"); ++presses) {
+            if (presses == 30)
+                return QStringLiteral("no way into LstIngredientName");
+            press(Qt::Key_Tab);
+        }
+        press(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), quantity);
+        press(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), rate);
+        press(Qt::Key_Tab);
+        return f->focused();
+    }
     // Chooses the entry at `index` of a drop-down list with the arrow keys.
     void choose(const QString &combo, int index) { chooseEntry(*f, combo, index); }
     // Puts the focus in a box, selects its text and types over it.

@@ -105,6 +105,41 @@ private slots:
         QVERIFY(c.enabled("CmdSearch"));
     }
 
+    // Add, then keys only from the date picker: Tab into the raw materials, quantity and rate, Tab to Add
+    // Ingredient and Enter add the highlighted first row.
+    void keyboardLine()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(mode(), QStringLiteral("ADD"));
+        // Where Alt+A leaves the focus of a freshly opened window.
+        f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(c.tabToLine("2", "12345"), QStringLiteral("CmdAddIgr"));
+        c.press(Qt::Key_Return);
+        QCOMPARE(f()->rows("LstOrderChild"),
+                 (QList<QStringList>{{"Rice", "12345", "2", "24690", "1"}}));
+        QVERIFY(f()->responder.texts().isEmpty());
+    }
+
+    // The window keeps its fixed size, and a chosen order's lines show every column
+    // whole, the total cost included, without scrolling.
+    void linesShowEveryColumn()
+    {
+        seedOrders();
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        chooseOrder("4");
+        auto *lines = f()->control<platform::ReportList>("LstOrderChild");
+        QCOMPARE(lines->rowCount(), 2);
+        int right = 0;
+        for (int column = 0; column < 4; ++column)
+            right += lines->columnWidth(column);
+        QVERIFY2(right <= lines->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(right).arg(lines->viewport()->width())));
+        QWidget *frame = f()->window()->parentWidget();
+        QVERIFY(frame->width() - f()->window()->width() < 20);
+    }
+
     void addNumber_data()
     {
         QTest::addColumn<int>("largest");

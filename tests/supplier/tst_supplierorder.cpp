@@ -109,6 +109,25 @@ private slots:
         QCOMPARE(f()->responder.last().icon, MsgIcon::None);
     }
 
+    // Add, then keys only from the date picker: Tab into the raw materials, quantity and rate, Tab to Add
+    // Ingredient and Enter add the highlighted first row; Tab reaches Delete Ingredient.
+    void keyboardLine()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        // Where Alt+A leaves the focus of a freshly opened window.
+        f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(c.tabToLine("2", "10"), QStringLiteral("CmdAddIgr"));
+        c.press(Qt::Key_Return);
+        QCOMPARE(f()->rows("LstOrderChild"), (QList<QStringList>{{"Rice", "10", "2", "20", "1"}}));
+        QCOMPARE(f()->text("TxtEstimatedAmount"), QStringLiteral("20"));
+        QVERIFY(f()->responder.texts().isEmpty());
+        c.press(Qt::Key_Tab);
+        QCOMPARE(f()->focused(), QStringLiteral("CmdDeleteIgr"));
+        c.press(Qt::Key_Return);
+        QVERIFY(f()->rows("LstOrderChild").isEmpty());
+    }
+
     void addNumber_data()
     {
         QTest::addColumn<int>("largest"); // 0: no order stored
