@@ -178,30 +178,31 @@ QDateTime parseStoredDate(const QString &text)
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
 }
 
-int generalDateFromStored(QStringView stored, char *shown)
+namespace {
+// The rearranging itself, over the stored text's characters (UTF-16 or UTF-8 bytes).
+template <typename Char> int generalDateFromChars(const Char *in, qsizetype size, char *shown)
 {
     // yyyy-MM-dd HH:mm:ss: digits everywhere but at the separators.
     constexpr int kLength = 19;
-    if (stored.size() != kLength)
+    if (size != kLength)
         return 0;
-    const char16_t *in = stored.utf16();
     for (int i = 0; i < kLength; ++i) {
-        const char16_t ch = in[i];
+        const Char ch = in[i];
         bool fits;
         switch (i) {
         case 4:
         case 7:
-            fits = ch == u'-';
+            fits = ch == '-';
             break;
         case 10:
-            fits = ch == u' ';
+            fits = ch == ' ';
             break;
         case 13:
         case 16:
-            fits = ch == u':';
+            fits = ch == ':';
             break;
         default:
-            fits = ch >= u'0' && ch <= u'9';
+            fits = ch >= '0' && ch <= '9';
         }
         if (!fits)
             return 0;
@@ -209,7 +210,7 @@ int generalDateFromStored(QStringView stored, char *shown)
     const auto number = [&](int at, int length) {
         int value = 0;
         for (int i = at; i < at + length; ++i)
-            value = value * 10 + (in[i] - u'0');
+            value = value * 10 + (in[i] - '0');
         return value;
     };
     if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) || number(11, 2) > 23 ||
@@ -229,6 +230,17 @@ int generalDateFromStored(QStringView stored, char *shown)
     for (int i = 10; i < kLength; ++i)
         shown[i] = char(in[i]);
     return kLength;
+}
+} // namespace
+
+int generalDateFromStored(QStringView stored, char *shown)
+{
+    return generalDateFromChars(stored.utf16(), stored.size(), shown);
+}
+
+int generalDateFromStored(QByteArrayView utf8, char *shown)
+{
+    return generalDateFromChars(utf8.data(), utf8.size(), shown);
 }
 
 QString generalDateFromStored(const QString &stored)
