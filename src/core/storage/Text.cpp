@@ -182,39 +182,22 @@ namespace {
 // The rearranging itself, over the stored text's characters (UTF-16 or UTF-8 bytes).
 template <typename Char> int generalDateFromChars(const Char *in, qsizetype size, char *shown)
 {
-    // yyyy-MM-dd HH:mm:ss: digits everywhere but at the separators.
+    // yyyy-MM-dd HH:mm:ss: digits where the form has 0, its separators elsewhere.
+    static constexpr char kForm[] = "0000-00-00 00:00:00";
     constexpr int kLength = 19;
     if (size != kLength)
         return 0;
     for (int i = 0; i < kLength; ++i) {
         const Char ch = in[i];
-        bool fits;
-        switch (i) {
-        case 4:
-        case 7:
-            fits = ch == '-';
-            break;
-        case 10:
-            fits = ch == ' ';
-            break;
-        case 13:
-        case 16:
-            fits = ch == ':';
-            break;
-        default:
-            fits = ch >= '0' && ch <= '9';
-        }
-        if (!fits)
+        if (kForm[i] == '0' ? ch < '0' || ch > '9' : ch != Char(kForm[i]))
             return 0;
     }
-    const auto number = [&](int at, int length) {
-        int value = 0;
-        for (int i = at; i < at + length; ++i)
-            value = value * 10 + (in[i] - '0');
-        return value;
-    };
-    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) || number(11, 2) > 23 ||
-        number(14, 2) > 59 || number(17, 2) > 59)
+    const auto twoDigits = [in](int at) { return (in[at] - '0') * 10 + (in[at + 1] - '0'); };
+    const int hour = twoDigits(11);
+    const int minute = twoDigits(14);
+    const int second = twoDigits(17);
+    if (hour > 23 || minute > 59 || second > 59 ||
+        !QDate::isValid(twoDigits(0) * 100 + twoDigits(2), twoDigits(5), twoDigits(8)))
         return 0;
     // dd/MM/yyyy
     shown[0] = char(in[8]);
@@ -225,7 +208,7 @@ template <typename Char> int generalDateFromChars(const Char *in, qsizetype size
     shown[5] = '/';
     for (int i = 0; i < 4; ++i)
         shown[6 + i] = char(in[i]);
-    if (number(11, 2) == 0 && number(14, 2) == 0 && number(17, 2) == 0)
+    if (hour == 0 && minute == 0 && second == 0)
         return 10;
     for (int i = 10; i < kLength; ++i)
         shown[i] = char(in[i]);
