@@ -171,16 +171,10 @@ void MasterWindow::fillList()
         }
         while (query.next()) {
             for (int c = 0; c < at.size(); ++c) {
-                if (columns.at(c).shown == ListColumn::Shown::GeneralDate) {
-                    const QString stored = query.text(at.at(c));
-                    char shown[core::kGeneralDateLength];
-                    if (const int length = core::generalDateFromStored(stored, shown))
-                        rows.addUtf8(shown, length);
-                    else
-                        rows.add(core::generalDateFromStored(stored));
-                } else {
+                if (columns.at(c).shown == ListColumn::Shown::GeneralDate)
+                    query.addGeneralDate(rows, at.at(c));
+                else
                     query.addText(rows, at.at(c));
-                }
             }
         }
     });

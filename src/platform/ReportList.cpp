@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 
 namespace platform {
 
@@ -212,15 +213,23 @@ void ReportList::widenColumns()
         shareWidthEqually();
         return;
     }
+    // Measuring a text is costly (it is laid out as drawn), so a text met before in the
+    // column is not measured again, and a column stops once it has reached the widest.
     const QFontMetrics metrics(font());
     const int rows = qMin(rowCount(), kRowsMeasured);
+    QSet<QString> measured;
     for (int c = 0; c < columnCount(); ++c) {
         if (m_hidden.contains(c))
             continue;
+        measured.clear();
         int widest = header()->sectionSizeHint(c);
-        for (int r = 0; r < rows; ++r)
-            widest = qMax(
-                widest, metrics.horizontalAdvance(m_model->data(m_model->index(r, c)).toString()));
+        for (int r = 0; r < rows && widest + 12 < kWidest; ++r) {
+            const QString text = m_model->data(m_model->index(r, c)).toString();
+            if (!measured.contains(text)) {
+                measured.insert(text);
+                widest = qMax(widest, metrics.horizontalAdvance(text));
+            }
+        }
         setColumnWidth(c, qBound(kNarrowest, widest + 12, kWidest));
     }
 }

@@ -2,21 +2,7 @@
 
 #include <QByteArray>
 
-#include <string_view>
-
 namespace platform {
-
-namespace {
-// Blanks are trimmed from both ends; line breaks and tabs stay. A blank is one byte
-// in UTF-8, so the bytes are trimmed before they become text.
-std::string_view trimBlanksOnly(std::string_view text)
-{
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-} // namespace
 
 void ReportRows::reserve(int rows)
 {
@@ -26,8 +12,6 @@ void ReportRows::reserve(int rows)
     m_ends.reserve(cells);
     m_text.reserve(cells * 16);
 }
-
-void ReportRows::endCell() { m_ends.push_back(quint32(m_text.size())); }
 
 void ReportRows::add(const QString &text)
 {
@@ -52,13 +36,6 @@ void ReportRows::add(const QString &text)
     char *out = m_text.data() + at;
     for (qsizetype i = begin; i < end; ++i)
         *out++ = char(chars[i].unicode());
-    endCell();
-}
-
-void ReportRows::addUtf8(const char *data, qsizetype size)
-{
-    if (size > 0)
-        m_text.append(trimBlanksOnly(std::string_view(data, size_t(size))));
     endCell();
 }
 

@@ -19,12 +19,25 @@ public:
     // Adds one cell to the row being built; rows are complete every `columns` cells.
     void add(const QString &text);
     // The same from UTF-8 text (as the database gives it), without a string of its own.
-    void addUtf8(const char *data, qsizetype size);
+    void addUtf8(const char *data, qsizetype size)
+    {
+        // A blank is one byte in UTF-8, so the bytes are trimmed before they become text;
+        // line breaks and tabs stay. Every cell of a long fill comes through here.
+        const char *begin = data;
+        const char *end = data + size;
+        while (begin != end && *begin == ' ')
+            ++begin;
+        while (end != begin && end[-1] == ' ')
+            --end;
+        if (end != begin)
+            m_text.append(begin, size_t(end - begin));
+        endCell();
+    }
     int columns() const { return m_columns; }
 
 private:
     friend class ReportListModel;
-    void endCell();
+    void endCell() { m_ends.push_back(quint32(m_text.size())); }
 
     int m_columns;
     std::string m_text;

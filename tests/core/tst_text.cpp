@@ -223,6 +223,8 @@ private slots:
                                       << "";
         QTest::newRow("letters in the digits") << "2024-0a-03 10:00:00"
                                                << "";
+        QTest::newRow("a letter outside ASCII") << QString::fromUtf8("2024-02-03 10:00:0\u00e9")
+                                                << "";
         QTest::newRow("other separators") << "2024/02/03 10:00:00"
                                           << "";
         QTest::newRow("blank after") << "2008-02-03 14:05:09 "
@@ -238,6 +240,9 @@ private slots:
         const QString quick = core::generalDateFromStored(stored);
         char buffer[core::kGeneralDateLength];
         const int length = core::generalDateFromStored(stored, buffer);
+        const QByteArray utf8 = stored.toUtf8();
+        char bytesBuffer[core::kGeneralDateLength];
+        const int bytesLength = core::generalDateFromStored(QByteArrayView(utf8), bytesBuffer);
         const QString general = core::generalDate(core::parseStoredDate(stored));
         if (before.isNull())
             qunsetenv("TZ");
@@ -245,11 +250,15 @@ private slots:
             qputenv("TZ", before);
         tzset();
         QCOMPARE(quick, shown);
-        // The buffer form gives the same text, or nothing for a text of another form.
-        if (stored.size() == 19 && !shown.isEmpty())
+        // The buffer forms (from UTF-16 and from UTF-8) give the same text, or nothing for
+        // a text of another form.
+        if (stored.size() == 19 && !shown.isEmpty()) {
             QCOMPARE(QString::fromLatin1(buffer, length), shown);
-        else
+            QCOMPARE(QString::fromLatin1(bytesBuffer, bytesLength), shown);
+        } else {
             QCOMPARE(length, 0);
+            QCOMPARE(bytesLength, 0);
+        }
         // Outside the clocks' gap both paths agree.
         if (!stored.startsWith(QLatin1String("2026-03-29")))
             QCOMPARE(quick, general);

@@ -186,6 +186,38 @@ private slots:
         QCOMPARE(model.cell(0, 1), QStringLiteral("\tb\n"));
     }
 
+    // A column is as wide as the widest text of the first hundred rows (a margin added,
+    // between the narrowest and widest widths), however often a text repeats.
+    void columnWidthFollowsTheWidestText_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("widest");
+        const QString wide(20, QLatin1Char('W'));
+        QTest::newRow("repeated, the widest last")
+            << QStringList{"Cook", "Cook", "Cook", "Cleaner", "Cook", wide} << wide;
+        QTest::newRow("the widest repeated first") << QStringList{wide, wide, "Cook"} << wide;
+        QTest::newRow("narrow texts") << QStringList{"a", "a", "b"} << "a";
+        QTest::newRow("past the widest width")
+            << QStringList{QString(200, QLatin1Char('W')), "Cook", wide}
+            << QString(200, QLatin1Char('W'));
+        QStringList late(100, QStringLiteral("Cook"));
+        late << wide;
+        QTest::newRow("a wider text after the first hundred rows") << late << "Cook";
+    }
+    void columnWidthFollowsTheWidestText()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, widest);
+        showList(0);
+        QList<QStringList> rows;
+        for (const QString &text : texts)
+            rows << QStringList{"1", text};
+        list->setRows(rows);
+        const int text = QFontMetrics(list->font()).horizontalAdvance(widest);
+        const int heading = list->header()->sectionSizeHint(1);
+        QCOMPARE(list->columnWidth(1), qBound(110, qMax(text, heading) + 12, 420));
+    }
+
     void columnsWidenAfterEveryFill()
     {
         showList(0);

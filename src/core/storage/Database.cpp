@@ -510,26 +510,28 @@ QString Query::text(int column) const
 
 Query::CellText Query::cellText(int column, char *digits) const
 {
-    sqlite3_stmt *statement = m_statement.get();
+    // The row's value itself: one call into the statement, then its type, text and
+    // length read from the value without the statement's checks each time. The
+    // connection has no mutex (one thread uses it), so the value is safe to read here.
+    sqlite3_value *value = sqlite3_column_value(m_statement.get(), column);
     CellText cell;
-    switch (sqlite3_column_type(statement, column)) {
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         break;
     case SQLITE_INTEGER: {
-        const auto end =
-            std::to_chars(digits, digits + kDigits, sqlite3_column_int64(statement, column)).ptr;
+        const auto end = std::to_chars(digits, digits + kDigits, sqlite3_value_int64(value)).ptr;
         cell.data = digits;
         cell.size = end - digits;
         break;
     }
     case SQLITE_FLOAT:
-        cell.made = plainNumber(sqlite3_column_double(statement, column));
+        cell.made = plainNumber(sqlite3_value_double(value));
         cell.isMade = true;
         break;
     default:
         // The bytes are counted after the text is read, as the C interface asks.
-        cell.data = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        cell.size = sqlite3_column_bytes(statement, column);
+        cell.data = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        cell.size = sqlite3_value_bytes(value);
         break;
     }
     return cell;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/Failure.h"
+#include "core/storage/Text.h"
 
 #include <QHash>
 #include <QList>
@@ -158,6 +159,23 @@ public:
             rows.add(cell.made);
         else
             rows.addUtf8(cell.data, cell.size);
+    }
+    // Adds the general date text of a stored date (see generalDateFromStored) as the next
+    // cell in the same way; a stored date's bytes are rearranged where they lie.
+    template <typename Rows> void addGeneralDate(Rows &rows, int column) const
+    {
+        char digits[kDigits];
+        const CellText cell = cellText(column, digits);
+        if (!cell.isMade) {
+            char shown[kGeneralDateLength];
+            const QByteArrayView utf8(cell.data, cell.size);
+            if (const int length = generalDateFromStored(utf8, shown))
+                rows.addUtf8(shown, length);
+            else
+                rows.add(generalDateFromStored(QString::fromUtf8(utf8)));
+        } else {
+            rows.add(generalDateFromStored(cell.made));
+        }
     }
     QString text(const QString &column) const;
     bool isNull(const QString &column) const;

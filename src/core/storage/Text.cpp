@@ -178,42 +178,26 @@ QDateTime parseStoredDate(const QString &text)
     return parseDayAndTime(text, QStringLiteral("yyyy-MM-dd"));
 }
 
-int generalDateFromStored(QStringView stored, char *shown)
+namespace {
+// The rearranging itself, over the stored text's characters (UTF-16 or UTF-8 bytes).
+template <typename Char> int generalDateFromChars(const Char *in, qsizetype size, char *shown)
 {
-    // yyyy-MM-dd HH:mm:ss: digits everywhere but at the separators.
+    // yyyy-MM-dd HH:mm:ss: digits where the form has 0, its separators elsewhere.
+    static constexpr char kForm[] = "0000-00-00 00:00:00";
     constexpr int kLength = 19;
-    if (stored.size() != kLength)
+    if (size != kLength)
         return 0;
-    const char16_t *in = stored.utf16();
     for (int i = 0; i < kLength; ++i) {
-        const char16_t ch = in[i];
-        bool fits;
-        switch (i) {
-        case 4:
-        case 7:
-            fits = ch == u'-';
-            break;
-        case 10:
-            fits = ch == u' ';
-            break;
-        case 13:
-        case 16:
-            fits = ch == u':';
-            break;
-        default:
-            fits = ch >= u'0' && ch <= u'9';
-        }
-        if (!fits)
+        const Char ch = in[i];
+        if (kForm[i] == '0' ? ch < '0' || ch > '9' : ch != Char(kForm[i]))
             return 0;
     }
-    const auto number = [&](int at, int length) {
-        int value = 0;
-        for (int i = at; i < at + length; ++i)
-            value = value * 10 + (in[i] - u'0');
-        return value;
-    };
-    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) || number(11, 2) > 23 ||
-        number(14, 2) > 59 || number(17, 2) > 59)
+    const auto twoDigits = [in](int at) { return (in[at] - '0') * 10 + (in[at + 1] - '0'); };
+    const int hour = twoDigits(11);
+    const int minute = twoDigits(14);
+    const int second = twoDigits(17);
+    if (hour > 23 || minute > 59 || second > 59 ||
+        !QDate::isValid(twoDigits(0) * 100 + twoDigits(2), twoDigits(5), twoDigits(8)))
         return 0;
     // dd/MM/yyyy
     shown[0] = char(in[8]);
@@ -224,11 +208,22 @@ int generalDateFromStored(QStringView stored, char *shown)
     shown[5] = '/';
     for (int i = 0; i < 4; ++i)
         shown[6 + i] = char(in[i]);
-    if (number(11, 2) == 0 && number(14, 2) == 0 && number(17, 2) == 0)
+    if (hour == 0 && minute == 0 && second == 0)
         return 10;
     for (int i = 10; i < kLength; ++i)
         shown[i] = char(in[i]);
     return kLength;
+}
+} // namespace
+
+int generalDateFromStored(QStringView stored, char *shown)
+{
+    return generalDateFromChars(stored.utf16(), stored.size(), shown);
+}
+
+int generalDateFromStored(QByteArrayView utf8, char *shown)
+{
+    return generalDateFromChars(utf8.data(), utf8.size(), shown);
 }
 
 QString generalDateFromStored(const QString &stored)

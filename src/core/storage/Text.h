@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -41,5 +42,7 @@ QString generalDateFromStored(const QString &stored);
 // written, or 0 when the text is not a stored date (nothing is written then).
 constexpr int kGeneralDateLength = 19;
 int generalDateFromStored(QStringView stored, char *shown);
+// The same from the stored text's UTF-8 bytes, as the database gives them.
+int generalDateFromStored(QByteArrayView utf8, char *shown);
 
 } // namespace core

@@ -180,7 +180,7 @@ bool FrmSearch::fillGrid(const QString &statement, const QVariantList &values,
                 if (c >= given)
                     rows.add(QString());
                 else if (dateColumns.contains(c))
-                    rows.add(core::generalDateFromStored(query.text(c)));
+                    query.addGeneralDate(rows, c);
                 else
                     query.addText(rows, c);
             }
