@@ -2,6 +2,7 @@
 
 #include "ui_FrmCustIn.h"
 
+#include "core/WindowNames.h"
 #include "core/Module1.h"
 #include "core/PickList.h"
 #include "core/storage/Text.h"
@@ -28,15 +29,15 @@ const QString kOrderGone =
     QStringLiteral("Order %1 no longer exists, so nothing was saved.");
 } // namespace
 
-FrmCustIn::FrmCustIn(QWidget *parent) : HeaderLinesWindow(parent), ui(new Ui::FrmCustIn)
+FrmCustIn::FrmCustIn(QWidget *parent) : MenuItemWindow(parent), ui(new Ui::FrmCustIn)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmCustIn"));
+    setObjectName(QLatin1String(core::WindowName::FrmCustIn));
 
-    m_items = new MenuItemLines({ui->CboMenuCategory, ui->LstItemName, ui->LstOrderChild,
-                                 ui->txtCPP, ui->txtMinPpl, ui->txtMaxPpl, ui->lblCostMin,
-                                 ui->lblCostMax},
-                                this);
+    setUpMenuItems({ui->CboMenuCategory, ui->LstItemName, ui->LstOrderChild,
+                    ui->txtCPP, ui->txtMinPpl, ui->txtMaxPpl, ui->lblCostMin,
+                    ui->lblCostMax},
+                   kInvoiceLines, QStringLiteral("Plz  First select Menu Category"));
 
     // Only an entry taken from the open list or by the arrow keys picks an order:
     // typed text is neither completed nor inserted.
@@ -86,7 +87,7 @@ FrmCustIn::FrmCustIn(QWidget *parent) : HeaderLinesWindow(parent), ui(new Ui::Fr
         {ui->TxtDeliveryAddress, QStringLiteral("Plz Enter Delivery Address"),
          ui->TxtDeliveryAddress},
     };
-    setup.checks += m_items->lineAndCostChecks();
+    setup.checks += items()->lineAndCostChecks();
     setup.lookUpOnChange = false;
     setup.noLookupInAdd = false;
     setup.missEmptiesLines = false;
@@ -109,8 +110,6 @@ void FrmCustIn::DefaultMode()
     m_pickedOrder = 0;
     m_loadedOrder = 0;
 }
-
-void FrmCustIn::calCost() { m_items->calCost(); }
 
 bool FrmCustIn::eventFilter(QObject *watched, QEvent *event)
 {
@@ -234,23 +233,6 @@ void FrmCustIn::recordLoaded(const core::Query &row)
     ui->DTPicker1->setValue(row.date(QStringLiteral("InvoiceDate")));
     m_loadedOrder = row.integer(QStringLiteral("OrderNo"));
     m_pickedOrder = 0;
-}
-
-const char *FrmCustIn::linesStatement() const { return kInvoiceLines; }
-
-QStringList FrmCustIn::lineOf(const core::Query &row) const
-{
-    return MenuItemLines::lineOf(row.text(0), row.text(1), row.text(2));
-}
-
-bool FrmCustIn::addItemRefused()
-{
-    return m_items->refuseWithoutItems(QStringLiteral("Plz  First select Menu Category"));
-}
-
-QStringList FrmCustIn::lineToAdd(int itemRow, double &amount)
-{
-    return m_items->lineFor(itemRow, amount);
 }
 
 } // namespace customer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/HeaderLinesWindow.h"
+#include "customer/MenuItemWindow.h"
 
 #include <memory>
 
@@ -10,12 +10,10 @@ class FrmCustIn;
 
 namespace customer {
 
-class MenuItemLines;
-
 // The customer invoice window: an invoice raised from an open customer order, kept in
 // CustInvoice with its menu items in CustInvOrdChild; a new invoice marks its order
 // invoiced. The invoice is looked up when the number box is left.
-class FrmCustIn : public documents::HeaderLinesWindow
+class FrmCustIn : public MenuItemWindow
 {
     Q_OBJECT
 public:
@@ -23,7 +21,6 @@ public:
     ~FrmCustIn() override;
 
     void DefaultMode() override;
-    void calCost();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -35,17 +32,12 @@ protected:
     QString saveRefusal(core::Db &db) override;
     void GetRecords(const core::Query &row) override;
     void recordLoaded(const core::Query &row) override;
-    const char *linesStatement() const override;
-    QStringList lineOf(const core::Query &row) const override;
-    bool addItemRefused() override;
-    QStringList lineToAdd(int itemRow, double &amount) override;
 
 private:
     // Picking an order from the open-order list.
     void orderPicked();
 
     std::unique_ptr<Ui::FrmCustIn> ui;
-    MenuItemLines *m_items = nullptr;
     // The customer of the order picked or of the invoice loaded.
     qint64 CustNo = 0;
     // The order last picked from the list, and the loaded invoice's own order (0: none).

@@ -14,16 +14,16 @@
 namespace customer {
 
 FrmCustOrder::FrmCustOrder(QWidget *parent)
-    : HeaderLinesWindow(parent), ui(new Ui::FrmCustOrder)
+    : MenuItemWindow(parent), ui(new Ui::FrmCustOrder)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmCustOrder"));
+    setObjectName(QLatin1String(core::WindowName::FrmCustOrder));
 
     platform::KeyFilter::install(ui->TxtOrderNo, core::ValidNum);
-    m_items = new MenuItemLines({ui->CboMnuCategory, ui->LstItemName, ui->LstOrderChild,
-                                 ui->txtCPP, ui->txtMinPpl, ui->txtMaxPpl, ui->lblCostMin,
-                                 ui->lblCostMax},
-                                this);
+    setUpMenuItems({ui->CboMnuCategory, ui->LstItemName, ui->LstOrderChild,
+                    ui->txtCPP, ui->txtMinPpl, ui->txtMaxPpl, ui->lblCostMin,
+                    ui->lblCostMax},
+                   kOrderLines, QStringLiteral("Plz first select the MenuCategory"));
 
     documents::HeaderLinesSetup setup;
     setup.headerTable = QStringLiteral("CustOrder");
@@ -57,7 +57,7 @@ FrmCustOrder::FrmCustOrder(QWidget *parent)
         {ui->TxtDeliveryAddress, QStringLiteral("Plz Enter Delivery Address"),
          ui->TxtDeliveryAddress},
     };
-    setup.checks += m_items->lineAndCostChecks();
+    setup.checks += items()->lineAndCostChecks();
     setup.lookUpOnChange = true;
     setup.noLookupInAdd = true;
     setup.missEmptiesLines = true;
@@ -74,8 +74,6 @@ FrmCustOrder::FrmCustOrder(QWidget *parent)
 }
 
 FrmCustOrder::~FrmCustOrder() = default;
-
-void FrmCustOrder::calCost() { m_items->calCost(); }
 
 void FrmCustOrder::ShowCustInvoice()
 {
@@ -122,23 +120,6 @@ void FrmCustOrder::GetRecords(const core::Query &row)
     platform::setBoxText(ui->TxtDeliveryAddress, row.text(QStringLiteral("DeliveryAddress")));
     ui->DTOrder->setValue(row.date(QStringLiteral("OrderDate")));
     ui->DTDelivery->setValue(row.date(QStringLiteral("DeliveryDate")));
-}
-
-const char *FrmCustOrder::linesStatement() const { return kOrderLines; }
-
-QStringList FrmCustOrder::lineOf(const core::Query &row) const
-{
-    return MenuItemLines::lineOf(row.text(0), row.text(1), row.text(2));
-}
-
-bool FrmCustOrder::addItemRefused()
-{
-    return m_items->refuseWithoutItems(QStringLiteral("Plz first select the MenuCategory"));
-}
-
-QStringList FrmCustOrder::lineToAdd(int itemRow, double &amount)
-{
-    return m_items->lineFor(itemRow, amount);
 }
 
 } // namespace customer

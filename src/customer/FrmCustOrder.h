@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/HeaderLinesWindow.h"
+#include "customer/MenuItemWindow.h"
 
 #include <memory>
 
@@ -10,19 +10,16 @@ class FrmCustOrder;
 
 namespace customer {
 
-class MenuItemLines;
-
 // The customer order window: an order header in CustOrder with its menu items as
 // lines in CustOrderChild. The order is looked up on every change of the number box
 // and on leaving it.
-class FrmCustOrder : public documents::HeaderLinesWindow
+class FrmCustOrder : public MenuItemWindow
 {
     Q_OBJECT
 public:
     explicit FrmCustOrder(QWidget *parent = nullptr);
     ~FrmCustOrder() override;
 
-    void calCost();
     // Closes every other window and shows the customer invoice window.
     static void ShowCustInvoice();
     // The order lookup by the number box's text.
@@ -33,14 +30,9 @@ protected:
     core::Fields headerFields() override;
     core::Fields lineFields(int line) override;
     void GetRecords(const core::Query &row) override;
-    const char *linesStatement() const override;
-    QStringList lineOf(const core::Query &row) const override;
-    bool addItemRefused() override;
-    QStringList lineToAdd(int itemRow, double &amount) override;
 
 private:
     std::unique_ptr<Ui::FrmCustOrder> ui;
-    MenuItemLines *m_items = nullptr;
 };
 
 } // namespace customer

@@ -2,6 +2,7 @@
 
 #include "ui_FrmSuppInv.h"
 
+#include "core/WindowNames.h"
 #include "core/Module1.h"
 #include "core/PickList.h"
 #include "core/SaveChecks.h"
@@ -29,7 +30,7 @@ const QString kNoOrder =
 FrmSuppInv::FrmSuppInv(QWidget *parent) : IngredientLinesWindow(parent), ui(new Ui::FrmSuppInv)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmSuppInv"));
+    setObjectName(QLatin1String(core::WindowName::FrmSuppInv));
     // A fixed dialog border: neither resized, maximised nor minimised.
     setFixedSize(size());
     setProperty(core::kNoMinimizeButton, true);

@@ -17,7 +17,7 @@ FrmSuppOrder::FrmSuppOrder(QWidget *parent)
     : IngredientLinesWindow(parent), ui(new Ui::FrmSuppOrder)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmSuppOrder"));
+    setObjectName(QLatin1String(core::WindowName::FrmSuppOrder));
     platform::KeyFilter::install(ui->TxtOrderNo, core::ValidNum);
 
     documents::HeaderLinesSetup setup;
