@@ -19,10 +19,10 @@
 
 namespace testing {
 
-class CustomerFixture
+class CustomerFixture : public DocumentFixture
 {
 public:
-    explicit CustomerFixture(const QStringList &menu) : m_menu(menu) {}
+    using DocumentFixture::DocumentFixture;
 
     // Customers 1 Asha, 2 Ravi, 3 Asha; categories Starters, Sweets, Empty; items
     // Soup 250, Tikka 120, "Vada " 80 (stored with a blank) in Starters, Halwa 50 and
@@ -49,10 +49,7 @@ public:
 
     // A fresh program folder and main window; seed, then show().
     void start() { f = std::make_unique<WindowFixture>(); }
-    QWidget *show() { return f->open(m_menu); }
 
-    // Chooses the entry at `index` of a drop-down list with the arrow keys.
-    void choose(const QString &combo, int index) { chooseEntry(*f, combo, index); }
     // Chooses a category, picks its item row and presses Add Item.
     void addItem(const QString &categoryCombo, int category, int row)
     {
@@ -82,16 +79,6 @@ public:
         return faults.join(QStringLiteral(", "));
     }
     QString label(const QString &name) const { return f->control<QLabel>(name)->text(); }
-    bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }
-    QList<QStringList> stored(const char *statement) { return storedRows(f->folder.db(), statement); }
-
-    static QList<reports::ReportPreview *> previews() { return shownPreviews(); }
-    static void closePreviews() { testing::closePreviews(); }
-
-    std::unique_ptr<WindowFixture> f;
-
-private:
-    QStringList m_menu;
 };
 
 } // namespace testing

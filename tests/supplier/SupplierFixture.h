@@ -30,10 +30,10 @@ struct StoredLine {
     double rate;
 };
 
-class SupplierFixture
+class SupplierFixture : public DocumentFixture
 {
 public:
-    explicit SupplierFixture(const QStringList &menu) : m_menu(menu) {}
+    using DocumentFixture::DocumentFixture;
 
     // A fresh program folder; suppliers 1 Mehta, 2 Kumar, 3 Mehta; raw materials
     // 1 Rice, 2 Dal, 3 "rice", 4 "Oil " (stored with a blank).
@@ -44,7 +44,6 @@ public:
         db.execute("INSERT INTO Supplier (SupplierId, Name) VALUES (1,'Mehta'),(2,'Kumar'),(3,'Mehta')");
         db.execute("INSERT INTO RawMaterial VALUES (1,'Rice'),(2,'Dal'),(3,'rice'),(4,'Oil ')");
     }
-    QWidget *show() { return f->open(m_menu); }
 
     void addOrder(int number, int supplier, const QList<StoredLine> &lines, double amount,
                   bool invoiced = false, const char *date = "2024-03-01 10:15:30")
@@ -115,8 +114,6 @@ public:
         press(Qt::Key_Tab);
         return f->focused();
     }
-    // Chooses the entry at `index` of a drop-down list with the arrow keys.
-    void choose(const QString &combo, int index) { chooseEntry(*f, combo, index); }
     // Puts the focus in a box, selects its text and types over it.
     void retype(const QString &box, const QString &text)
     {
@@ -129,16 +126,6 @@ public:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
-    bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }
-    QList<QStringList> stored(const char *statement) { return storedRows(f->folder.db(), statement); }
-
-    static QList<reports::ReportPreview *> previews() { return shownPreviews(); }
-    static void closePreviews() { testing::closePreviews(); }
-
-    std::unique_ptr<WindowFixture> f;
-
-private:
-    QStringList m_menu;
 };
 
 } // namespace testing
