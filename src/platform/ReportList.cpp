@@ -1,5 +1,7 @@
 #include "platform/ReportList.h"
 
+#include "platform/ReportCellDelegate.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -132,6 +134,7 @@ QStringList ReportListModel::rowCells(int row) const
 ReportList::ReportList(QWidget *parent) : QTreeView(parent), m_model(new ReportListModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new ReportCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

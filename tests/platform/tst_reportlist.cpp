@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <memory>
@@ -175,6 +176,40 @@ private slots:
         list->appendRow({"9", "Nine"});
         QCOMPARE(list->text(1, 1), QStringLiteral("Nine"));
         QCOMPARE(list->selectedRow(), 0);
+    }
+
+    // The list draws its cells exactly as Qt's own item delegate draws them: texts that
+    // fit and texts elided, empty cells, the selected row, with and without the focus.
+    void cellsLookAsQtDrawsThem_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("without the focus") << false;
+        QTest::newRow("with the focus") << true;
+    }
+    void cellsLookAsQtDrawsThem()
+    {
+        QFETCH(bool, focused);
+        showList(0);
+        list->resize(420, 260);
+        list->setHeadings({"Id", "Name", "Address"});
+        QList<QStringList> rows;
+        for (int r = 1; r <= 12; ++r)
+            rows << QStringList{QString::number(r * 7), r % 3 ? QStringLiteral("Kh\u00e9er %1").arg(r) : QString(),
+                                QStringLiteral("%1, Temple Street, a long way out of town").arg(r)};
+        rows << QStringList{"x", QString(80, QLatin1Char('W')), "AVAWAy fi ffl"};
+        list->setRows(rows);
+        list->selectRow(2);
+        if (focused)
+            list->setFocus();
+        else
+            list->clearFocus();
+        QApplication::processEvents();
+        const QImage fast = list->viewport()->grab().toImage();
+        list->setItemDelegate(new QStyledItemDelegate(list.get()));
+        QApplication::processEvents();
+        const QImage qt = list->viewport()->grab().toImage();
+        QCOMPARE(fast.size(), qt.size());
+        QVERIFY(fast == qt);
     }
 
     void setCellsTrimsBlanks()
