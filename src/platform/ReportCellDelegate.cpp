@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace platform {
 
@@ -17,6 +18,21 @@ bool isPlainCell(const QStyleOptionViewItem &option)
            !(option.features & kOther) && option.direction == Qt::LeftToRight &&
            option.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
            !option.text.contains(QChar::LineSeparator);
+}
+// Lays a text out as one line of the given width, as an item view lays out a cell's text.
+QTextLine oneLine(QTextLayout &layout, int width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return line;
 }
 } // namespace
 
@@ -42,18 +58,20 @@ void ReportCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected
                                                       ? QPalette::HighlightedText
                                                       : QPalette::Text));
-        painter->setFont(cell.font);
         // The text box inside the cell's margins, the line centred in its height, the
-        // text elided when it is wider than the box, as the style places it.
+        // text elided when it is wider than the box, as the style places it; the text is
+        // laid out once, and again only when it must be elided.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect box = cell.rect.adjusted(margin, 0, -margin, 0);
-        const QFontMetricsF metrics(cell.font);
-        const int lineHeight = qRound(metrics.ascent() + metrics.descent());
-        const int top = box.top() + (box.height() - lineHeight) / 2;
-        const QString shown = metrics.horizontalAdvance(cell.text) > box.width()
-                                  ? metrics.elidedText(cell.text, cell.textElideMode, box.width())
-                                  : cell.text;
-        painter->drawText(QPointF(box.left(), top + metrics.ascent()), shown);
+        QTextLayout layout(cell.text, cell.font);
+        QTextLine line = oneLine(layout, box.width());
+        if (line.naturalTextWidth() > box.width()) {
+            layout.setText(QFontMetricsF(cell.font).elidedText(cell.text, cell.textElideMode,
+                                                               box.width()));
+            line = oneLine(layout, box.width());
+        }
+        const int top = box.top() + (box.height() - qRound(line.height())) / 2;
+        layout.draw(painter, QPointF(box.left(), top));
     }
     painter->restore();
 }

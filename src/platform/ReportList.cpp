@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSet>
 
 namespace platform {
 
@@ -17,6 +16,8 @@ namespace {
 constexpr int kRowsMeasured = 100;
 constexpr int kNarrowest = 110;
 constexpr int kWidest = 420;
+// The widths of texts measured are kept up to this many texts.
+constexpr qsizetype kWidthsKept = 4096;
 } // namespace
 
 void ReportListModel::setHeadings(const QStringList &headings)
@@ -216,22 +217,24 @@ void ReportList::widenColumns()
         shareWidthEqually();
         return;
     }
-    // Measuring a text is costly (it is laid out as drawn), so a text met before in the
-    // column is not measured again, and a column stops once it has reached the widest.
+    // Measuring a text is costly (it is laid out as drawn), so a text measured before in
+    // the list's font is not measured again, in this fill or a later one (a list is
+    // mostly refilled with the texts it showed), and a column stops once it has reached
+    // the widest.
     const QFontMetrics metrics(font());
+    if (m_widths.size() > kWidthsKept)
+        m_widths.clear();
     const int rows = qMin(rowCount(), kRowsMeasured);
-    QSet<QString> measured;
     for (int c = 0; c < columnCount(); ++c) {
         if (m_hidden.contains(c))
             continue;
-        measured.clear();
         int widest = header()->sectionSizeHint(c);
         for (int r = 0; r < rows && widest + 12 < kWidest; ++r) {
             const QString text = m_model->data(m_model->index(r, c)).toString();
-            if (!measured.contains(text)) {
-                measured.insert(text);
-                widest = qMax(widest, metrics.horizontalAdvance(text));
-            }
+            auto known = m_widths.constFind(text);
+            if (known == m_widths.constEnd())
+                known = m_widths.insert(text, metrics.horizontalAdvance(text));
+            widest = qMax(widest, known.value());
         }
         setColumnWidth(c, qBound(kNarrowest, widest + 12, kWidest));
     }
@@ -318,6 +321,14 @@ void ReportList::keyPressEvent(QKeyEvent *event)
     keepSelection(before);
     if (selectedRow() != before && isEnabled())
         emit listClicked();
+}
+
+void ReportList::changeEvent(QEvent *event)
+{
+    // Widths measured in another font no longer hold.
+    if (event->type() == QEvent::FontChange)
+        m_widths.clear();
+    QTreeView::changeEvent(event);
 }
 
 void ReportList::resizeEvent(QResizeEvent *event)

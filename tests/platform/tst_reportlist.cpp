@@ -253,6 +253,21 @@ private slots:
         QCOMPARE(list->columnWidth(1), qBound(110, qMax(text, heading) + 12, 420));
     }
 
+    // A refill after the list's font has changed measures its texts in the new font.
+    void columnWidthFollowsANewFont()
+    {
+        showList(0);
+        const QString text = QStringLiteral("Kheer and Samosa");
+        list->setRows(QList<QStringList>{{"1", text}});
+        QFont larger = list->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        list->setFont(larger);
+        list->setRows(QList<QStringList>{{"1", text}});
+        const int width = QFontMetrics(larger).horizontalAdvance(text);
+        const int heading = list->header()->sectionSizeHint(1);
+        QCOMPARE(list->columnWidth(1), qBound(110, qMax(width, heading) + 12, 420));
+    }
+
     void columnsWidenAfterEveryFill()
     {
         showList(0);
