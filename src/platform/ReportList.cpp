@@ -41,6 +41,9 @@ void ReportListModel::setCells(std::vector<QString> &&cells)
 
 void ReportListModel::setRows(ReportRows &&rows)
 {
+    // Emptying an empty table changes nothing: the views are not reset and redrawn.
+    if (m_rows == 0 && rows.m_ends.empty())
+        return;
     beginResetModel();
     m_text = std::move(rows.m_text);
     m_ends = std::move(rows.m_ends);
