@@ -149,7 +149,8 @@ public:
     explicit PaintWait(QWidget *widget) { widget->installEventFilter(this); }
 
     // Processes events until the widget has been painted since the last call (or since
-    // it was watched); false when it is not painted within a second.
+    // it was watched), and on while a round of events paints it again (a layout done
+    // later, a scroll bar that goes); false when it is not painted within a second.
     bool processEventsUntilPainted()
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -157,6 +158,10 @@ public:
             QCoreApplication::processEvents();
         while (m_painted == m_seen && std::chrono::steady_clock::now() < deadline);
         const bool painted = m_painted != m_seen;
+        for (int before = -1; painted && before != m_painted;) {
+            before = m_painted;
+            QCoreApplication::processEvents();
+        }
         m_seen = m_painted;
         return painted;
     }

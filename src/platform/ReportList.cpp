@@ -165,7 +165,13 @@ void ReportList::hideColumn(int column)
     header()->resizeSection(column, 0);
 }
 
-void ReportList::clear() { m_model->clear(); }
+void ReportList::clear()
+{
+    m_model->clear();
+    // The emptied list is laid out at once, so that it is drawn once, not again when
+    // Qt's delayed layout comes.
+    doItemsLayout();
+}
 
 void ReportList::setRows(ReportRows &&rows)
 {
