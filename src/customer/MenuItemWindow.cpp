@@ -23,9 +23,6 @@ QStringList MenuItemWindow::lineOf(const core::Query &row) const
 
 bool MenuItemWindow::addItemRefused() { return m_items->refuseWithoutItems(m_noItemsMessage); }
 
-QStringList MenuItemWindow::lineToAdd(int itemRow, double &amount)
-{
-    return m_items->lineFor(itemRow, amount);
-}
+QStringList MenuItemWindow::lineToAdd(int itemRow) { return m_items->lineFor(itemRow); }
 
 } // namespace customer

@@ -105,8 +105,9 @@ private slots:
         QVERIFY(c.enabled("CmdSearch"));
     }
 
-    // Add, then keys only from the date picker: Tab into the raw materials, quantity and rate, Tab to Add
-    // Ingredient and Enter add the highlighted first row.
+    // Add, then keys only from the date picker: Tab to the name, typed, on into the raw
+    // materials, quantity and rate, Tab to Add Ingredient and Enter add the highlighted
+    // first row.
     void keyboardLine()
     {
         QVERIFY(c.show());
@@ -114,6 +115,9 @@ private slots:
         QCOMPARE(mode(), QStringLiteral("ADD"));
         // Where Alt+A leaves the focus of a freshly opened window.
         f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        c.press(Qt::Key_Tab);
+        QCOMPARE(f()->focused(), QStringLiteral("TxtName"));
+        QTest::keyClicks(QApplication::focusWidget(), "Ravi");
         QCOMPARE(c.tabToLine("2", "12345"), QStringLiteral("CmdAddIgr"));
         c.press(Qt::Key_Return);
         QCOMPARE(f()->rows("LstOrderChild"),
