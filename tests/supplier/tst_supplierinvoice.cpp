@@ -105,6 +105,21 @@ private slots:
         QVERIFY(c.enabled("CmdSearch"));
     }
 
+    // Add, the focus in the date picker: Shift+Tab reaches the order box; the empty name
+    // box, after the date, is not in the way.
+    void shiftTabFromTheDateReachesTheOrder()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(mode(), QStringLiteral("ADD"));
+        f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Backtab,
+                            QStringLiteral("\t"), Qt::ShiftModifier);
+        QCOMPARE(f()->focused(), QStringLiteral("CboOrderNo"));
+        QVERIFY(f()->responder.boxes().isEmpty());
+    }
+
     // Add, then keys only from the date picker: Tab to the name, typed, on into the raw
     // materials, quantity and rate, Tab to Add Ingredient and Enter add the highlighted
     // first row.
