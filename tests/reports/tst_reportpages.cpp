@@ -116,7 +116,12 @@ private slots:
         auto *address = splash->findChild<QLabel *>(QStringLiteral("Label2"));
         QVERIFY(address);
         QCOMPARE(address->text().split(QLatin1Char('\n')), printed);
-        // Both lines shown whole, none cut off below.
+        // Each line shown whole on a line of its own.
+        for (const QString &line : printed)
+            QVERIFY2(address->fontMetrics().horizontalAdvance(line) <= address->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 wide: %2")
+                                    .arg(address->fontMetrics().horizontalAdvance(line))
+                                    .arg(line)));
         QVERIFY(address->heightForWidth(address->width()) <= address->height());
         splash->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
