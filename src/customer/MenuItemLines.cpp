@@ -112,7 +112,7 @@ QList<core::SaveCheck> MenuItemLines::costFigureChecks() const
     return {figure(m_c.costMin, m_c.minPeople), figure(m_c.costMax, m_c.maxPeople)};
 }
 
-bool MenuItemLines::refuseWithoutItems(const QString &message) const
+bool MenuItemLines::addItemRefused(const QString &message) const
 {
     if (m_c.items->rowCount() == 0) {
         platform::msgBox(message);

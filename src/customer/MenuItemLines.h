@@ -63,7 +63,7 @@ public:
 
     // Whether Add Item is refused: the item list has no rows (the message is shown),
     // or the cost per plate, which the item's price is added to, is too large.
-    bool refuseWithoutItems(const QString &message) const;
+    bool addItemRefused(const QString &message) const;
 
 private:
     Controls m_c;

@@ -132,8 +132,10 @@ struct HeaderLinesSetup {
 //   Cancel        Mode "Cancel"; ClearInputs; lines emptied; DefaultMode; "&Save"
 //   Add Item      addItemRefused(); no item selected: nothing; an equal first column
 //                 among the lines: "Item already present in Grid!!!"; else lineToAdd(),
-//                 appended, its amount added to amountBox, lineAdded()
-//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed
+//                 appended, its amount added to amountBox, lineAdded(); a total that
+//                 cannot be held adds nothing (refuseTooLargeTotal)
+//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed;
+//                 a total that cannot be held removes nothing
 //   Lookup        n = leading number of the number box; 0: nothing; no header row: the
 //                 miss (see the setup's flags); else lines emptied, GetRecords(row),
 //                 recordLoaded(row), the lines read by linesStatement() through lineOf()

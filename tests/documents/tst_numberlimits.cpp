@@ -1,5 +1,5 @@
 // Numbers too large to hold in the order and invoice windows: the step that would use one
-// (Save, Add Item, Add Ingredient) refuses with the box's own label and the focus in the
+// (Save, adding or deleting a line) refuses with the box's own label and the focus in the
 // box, storing nothing; a figure that cannot be held shows nothing rather than 0 or a
 // rounded number.
 #include "customer/CustomerFixture.h"
@@ -22,6 +22,7 @@ namespace {
 
 const QString kNines400(400, u'9');
 const QString kTwentyDigits = QStringLiteral("99999999999999999999");
+const QString kTenToTwenty = QStringLiteral("100000000000000000000");
 
 // Opens a window from the menu on a seeded folder and fills a whole new record, up to
 // the press on Save; returns the fixture, its window open in "ADD".
@@ -165,6 +166,10 @@ private slots:
                 << w.prepare << "txtCPP" << "99999999999999.5" << "CmdAddItem"
                 << "The Cost Per Plate is too large a number." << "txtCPP";
         }
+        // 10^20 has one significant digit; 10^20 - 250 has 18.
+        QTest::newRow("customer order: Delete Item to a total of 18 digits")
+            << Prepare(newCustomerOrder) << "txtCPP" << kTenToTwenty << "CmdDeleteItem"
+            << "The Cost Per Plate is too large a number." << "txtCPP";
         // 123456789 x 100000001 has 17 digits, though each has 9.
         QTest::newRow("customer invoice: a cost figure of 17 digits")
             << Prepare(newCustomerInvoice) << "txtMinPpl" << "100000001" << "CmdSave"
@@ -189,6 +194,9 @@ private slots:
             // 12345678901234 x 9999 has 18 digits.
             QTest::addRow("supplier %s: a line total of 18 digits", w.name)
                 << w.prepare << "TxtQuantityOrdered" << "12345678901234" << "CmdAddIgr"
+                << "The Estimated Amount is too large a number." << "TxtEstimatedAmount";
+            QTest::addRow("supplier %s: Delete Ingredient to a total of 18 digits", w.name)
+                << w.prepare << "TxtEstimatedAmount" << kTenToTwenty << "CmdDeleteIgr"
                 << "The Estimated Amount is too large a number." << "TxtEstimatedAmount";
             QTest::addRow("supplier %s: Save with 20 digits", w.name)
                 << w.prepare << "TxtEstimatedAmount" << kTwentyDigits << "CmdSave"
@@ -221,8 +229,9 @@ private slots:
         f->setText(box, text);
         const QList<QStringList> before = everyRow(*f);
         const QList<QStringList> lines = f->rows("LstOrderChild");
-        const QString amount = f->text(step == QLatin1String("CmdAddIgr") ? "TxtEstimatedAmount"
-                                                                          : "txtCPP");
+        const QString amountBox =
+            step.endsWith(QLatin1String("Igr")) ? "TxtEstimatedAmount" : "txtCPP";
+        const QString amount = f->text(amountBox);
         // An item or raw material not among the lines yet: Vada, Dal.
         if (step == QLatin1String("CmdAddItem")) {
             testing::chooseEntry(*f, f->control("CboMnuCategory") ? "CboMnuCategory"
@@ -232,6 +241,11 @@ private slots:
         }
         if (step == QLatin1String("CmdAddIgr"))
             f->clickRow("LstIngredientName", 0);
+        if (step.startsWith(QLatin1String("CmdDelete"))) {
+            // The invoice's item buttons come on with a click in the item list.
+            f->clickRow(f->control("LstItemName") ? "LstItemName" : "LstIngredientName", 0);
+            f->clickRow("LstOrderChild", 0);
+        }
         f->responder.expect(MsgAnswer::Ok);
         f->click(step);
         QCOMPARE(f->responder.texts(), QStringList{message});
@@ -241,8 +255,7 @@ private slots:
         QCOMPARE(f->rows("LstOrderChild"), lines);
         QCOMPARE(f->text(box), text);
         if (step != QLatin1String("CmdSave"))
-            QCOMPARE(f->text(step == QLatin1String("CmdAddIgr") ? "TxtEstimatedAmount" : "txtCPP"),
-                     amount);
+            QCOMPARE(f->text(amountBox), amount);
         QCOMPARE(f->control<QAbstractButton>("CmdSave")->isEnabled(), true);
     }
 
