@@ -183,12 +183,15 @@ private slots:
     void cellsLookAsQtDrawsThem_data()
     {
         QTest::addColumn<bool>("focused");
-        QTest::newRow("without the focus") << false;
-        QTest::newRow("with the focus") << true;
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("without the focus") << false << true;
+        QTest::newRow("with the focus") << true << true;
+        QTest::newRow("disabled") << false << false;
     }
     void cellsLookAsQtDrawsThem()
     {
         QFETCH(bool, focused);
+        QFETCH(bool, enabled);
         showList(0);
         list->resize(420, 260);
         list->setHeadings({"Id", "Name", "Address"});
@@ -203,6 +206,7 @@ private slots:
             list->setFocus();
         else
             list->clearFocus();
+        list->setEnabled(enabled);
         QApplication::processEvents();
         const QImage fast = list->viewport()->grab().toImage();
         list->setItemDelegate(new QStyledItemDelegate(list.get()));
