@@ -57,9 +57,10 @@ private slots:
     {
         c.start();
         c.seed();
-        c.addOrder(1, 2, {10, 11}, 150);
-        c.addOrder(2, 1, {20}, 200, true);
-        c.addOrder(3, 3, {11}, 100);
+        // Invoice numbers start at 1: the orders' numbers are unlike them.
+        c.addOrder(21, 5, {10, 11}, 150);
+        c.addOrder(22, 3, {20}, 200, true);
+        c.addOrder(23, 8, {11}, 100);
     }
     void cleanup()
     {
@@ -82,7 +83,7 @@ private slots:
     {
         QVERIFY(c.show());
         QCOMPARE(f()->window()->windowTitle(), QStringLiteral("CustomerInvoice"));
-        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"1", "3"}));
+        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(c.enabled("CmdSearch"));
         f()->folder.db().execute("UPDATE Menu SET Price = 300 WHERE MenuItemNo = 10");
         f()->click("cmdAdd");
@@ -108,7 +109,7 @@ private slots:
         f()->tab();
         QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Ravi"));
         QCOMPARE(f()->rows("LstOrderChild").size(), 2);
-        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"1", "3"}));
+        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(f()->responder.boxes().isEmpty());
     }
 
@@ -126,12 +127,12 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"1", "1", "2", "5 Hill Road", "2024-06-01 09:00:07",
+                 (QList<QStringList>{{"1", "21", "5", "5 Hill Road", "2024-06-01 09:00:07",
                                       "2024-03-09 18:45:10", "150", "80", "100", "12000",
                                       "15000"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"1", "10"}, {"1", "11"}}));
-        QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"1", "1"}, {"2", "1"}, {"3", "0"}}));
-        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"1", "3"}));
+        QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"21", "1"}, {"22", "1"}, {"23", "0"}}));
+        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(f()->rows("LstOrderChild").isEmpty());
         QCOMPARE(f()->text("txtCPP"), QString());
         QCOMPARE(c.label("lblCostMin"), QStringLiteral("0"));
@@ -201,7 +202,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, box);
         QFETCH(bool, loaded);
-        addInvoice(12, 1, 2, {20, 10});
+        addInvoice(12, 21, 5, {20, 10});
         QVERIFY(c.show());
         f()->click("cmdUpdate");
         f()->type("TxtInvoiceNo", typed);
@@ -230,28 +231,29 @@ private slots:
     // Update after a hand-back: three lines written, customer and invoice date kept.
     void updateStored()
     {
-        addInvoice(4, 3, 3, {11});
+        addInvoice(34, 23, 8, {11});
         QVERIFY(c.show());
-        receiver()->receiveRecordNumber("4");
+        receiver()->receiveRecordNumber("34");
         f()->click("cmdUpdate"); // leaving the box loads the invoice first
+        f()->tab();              // Update puts the focus back; leaving loads it again
         QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Asha"));
         c.addItem("CboMenuCategory", 0, 0);
         c.addItem("CboMenuCategory", 1, 0);
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"4", "3", "3", "9 Bay Road", "2024-04-02 11:12:13",
+                 (QList<QStringList>{{"34", "23", "8", "9 Bay Road", "2024-04-02 11:12:13",
                                       "2024-04-10 20:00:05", "450", "80", "100", "36000",
                                       "45000"}}));
-        QCOMPARE(c.stored(kLines), (QList<QStringList>{{"4", "11"}, {"4", "10"}, {"4", "20"}}));
-        QCOMPARE(c.stored(kMarks).at(2), (QStringList{"3", "0"}));
+        QCOMPARE(c.stored(kLines), (QList<QStringList>{{"34", "11"}, {"34", "10"}, {"34", "20"}}));
+        QCOMPARE(c.stored(kMarks).at(2), (QStringList{"23", "0"}));
     }
 
     // Delete: its lines, then its header; the order stays marked.
     void deleteStored()
     {
-        c.f->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 1");
-        addInvoice(6, 1, 2, {10, 11});
+        c.f->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 21");
+        addInvoice(6, 21, 5, {10, 11});
         QVERIFY(c.show());
         f()->click("cmdDelete");
         f()->type("TxtInvoiceNo", "6");
@@ -261,7 +263,7 @@ private slots:
         QCOMPARE(f()->responder.last().icon, MsgIcon::Critical);
         QVERIFY(c.stored(kHeader).isEmpty());
         QVERIFY(c.stored(kLines).isEmpty());
-        QCOMPARE(c.stored(kMarks).at(0), (QStringList{"1", "1"}));
+        QCOMPARE(c.stored(kMarks).at(0), (QStringList{"21", "1"}));
         QCOMPARE(f()->control<QAbstractButton>("CmdSave")->text(), QStringLiteral("&Save"));
     }
 
@@ -271,8 +273,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("typed order number")
-            << "typed" << "Order 3 is not the order shown; pick it from the list. Nothing was saved.";
-        QTest::newRow("order deleted since") << "gone" << "Order 1 no longer exists, so nothing was saved.";
+            << "typed" << "Order 23 is not the order shown; pick it from the list. Nothing was saved.";
+        QTest::newRow("order deleted since") << "gone" << "Order 21 no longer exists, so nothing was saved.";
         QTest::newRow("line insert fails") << "fault" << "line refused";
         QTest::newRow("number taken meanwhile")
             << "taken" << core::numberTakenMessage("1", 2);
@@ -286,9 +288,9 @@ private slots:
         if (kind == "typed")
             f()->type("CboOrderNo", "\b3");
         else if (kind == "gone")
-            f()->folder.db().execute("DELETE FROM CustOrder WHERE OrderNo = 1");
+            f()->folder.db().execute("DELETE FROM CustOrder WHERE OrderNo = 21");
         else if (kind == "taken")
-            addInvoice(1, 3, 3, {11});
+            addInvoice(1, 23, 8, {11});
         else
             f()->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON CustInvOrdChild "
                                      "WHEN NEW.MenuItemNo = 11 BEGIN SELECT RAISE(ABORT, "
@@ -323,7 +325,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(bool, shown);
-        addInvoice(12, 1, 2, {20, 10});
+        addInvoice(12, 21, 5, {20, 10});
         QVERIFY(c.show());
         QPointer<QWidget> window = f()->window();
         receiver()->receiveRecordNumber(number);

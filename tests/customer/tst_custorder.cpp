@@ -203,8 +203,8 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, lines);
         if (order1)
-            c.addOrder(1, 2, {10, 11});
-        c.addOrder(12, 1, {20});
+            c.addOrder(1, 5, {10, 11});
+        c.addOrder(12, 3, {20});
         QVERIFY(c.show());
         f()->click("cmdUpdate");
         QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
@@ -228,7 +228,7 @@ private slots:
     // miss, and loads nothing while adding.
     void handBackAndPaste()
     {
-        c.addOrder(4, 2, {11, 10});
+        c.addOrder(4, 5, {11, 10});
         QVERIFY(c.show());
         receiver()->receiveRecordNumber("4");
         QCOMPARE(f()->rows("LstOrderChild"),
@@ -318,7 +318,7 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"1", "3", " 7 Lake View ", "370", "50", "80",
+                 (QList<QStringList>{{"1", "8", " 7 Lake View ", "370", "50", "80",
                                       "2024-05-06 07:08:09", "2024-05-20 19:30:00", "0"}}));
         QCOMPARE(c.stored(kLines),
                  (QList<QStringList>{{"1", "10", "integer"}, {"1", "11", "integer"}}));
@@ -335,7 +335,7 @@ private slots:
     // saved unchanged keeps its dates to the second and its own same-named customer.
     void updateStored()
     {
-        c.addOrder(5, 3, {10, 11});
+        c.addOrder(5, 8, {10, 11});
         QVERIFY(c.show());
         loadForUpdate("5");
         QCOMPARE(f()->control<QComboBox>("CboCustName")->currentIndex(), 2);
@@ -346,7 +346,7 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"5", "3", "5 Hill Road", "420", "50", "80",
+                 (QList<QStringList>{{"5", "8", "5 Hill Road", "420", "50", "80",
                                       "2024-03-01 10:15:30", "2024-03-09 18:45:10", "0"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"5", "11", "integer"},
                                                       {"5", "20", "integer"},
@@ -362,8 +362,8 @@ private slots:
     void deleteStored()
     {
         QFETCH(MsgAnswer, answer);
-        c.addOrder(5, 1, {10});
-        c.addOrder(6, 2, {11});
+        c.addOrder(5, 3, {10});
+        c.addOrder(6, 5, {11});
         QVERIFY(c.show());
         f()->click("cmdDelete");
         QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
@@ -417,7 +417,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(bool, shown);
-        c.addOrder(3, 2, {10, 11});
+        c.addOrder(3, 5, {10, 11});
         QVERIFY(c.show());
         QPointer<QWidget> window = f()->window();
         receiver()->receiveRecordNumber(number);
@@ -443,8 +443,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("update without a stored number")
             << "update" << "No record has the number 0, so nothing was saved.";
-        QTest::newRow("delete without a stored number")
-            << "delete" << "No record has the number 7, so nothing was deleted.";
+        QTest::newRow("delete of an order deleted since it was shown")
+            << "delete" << "Order 7 was changed by another copy of the program after it was "
+                           "shown here, so nothing was deleted. Look it up again to see the change.";
         QTest::newRow("number taken meanwhile")
             << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("line insert fails") << "fault" << "line refused";
@@ -461,7 +462,7 @@ private slots:
             f()->control<QLineEdit>("TxtOrderNo")->setText("x");
         } else if (kind == "delete") {
             // Another copy of the program deletes the order after it was looked up.
-            c.addOrder(7, 1, {10});
+            c.addOrder(7, 3, {10});
             f()->click("cmdDelete");
             f()->type("TxtOrderNo", "7");
             f()->control("LstOrderChild")->setFocus();
@@ -471,7 +472,7 @@ private slots:
         } else {
             fillNewOrder();
             if (kind == "taken")
-                c.addOrder(1, 2, {20});
+                c.addOrder(1, 5, {20});
             else
                 f()->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON CustOrderChild "
                                          "WHEN NEW.MenuItemNo = 11 BEGIN SELECT RAISE(ABORT, "
