@@ -48,6 +48,18 @@ public:
             db.execute("INSERT INTO CustOrderChild VALUES (?, ?)", {number, item});
     }
 
+    // An invoice with its lines, as the invoice window stores one: 150 per plate, 80
+    // and 100 people.
+    void addInvoice(int number, int order, int customer, const QList<int> &items)
+    {
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO CustInvoice VALUES (?, ?, ?, '9 Bay Road', '2024-04-02 11:12:13', "
+                   "'2024-04-10 20:00:05', 150, 80, 100, 12000, 15000)",
+                   {number, order, customer});
+        for (int item : items)
+            db.execute("INSERT INTO CustInvOrdChild VALUES (?, ?)", {number, item});
+    }
+
     // A fresh program folder and main window; seed, then show().
     void start() { f = std::make_unique<WindowFixture>(); }
 

@@ -35,16 +35,6 @@ class TestCustInvoice : public QObject
     {
         return dynamic_cast<core::RecordNumberReceiver *>(c.f->window());
     }
-    // An invoice with its lines, as the window stores one.
-    void addInvoice(int number, int order, int customer, const QList<int> &items)
-    {
-        f()->folder.db().execute(
-            "INSERT INTO CustInvoice VALUES (?, ?, ?, '9 Bay Road', '2024-04-02 11:12:13', "
-            "'2024-04-10 20:00:05', 150, 80, 100, 12000, 15000)",
-            {number, order, customer});
-        for (int item : items)
-            f()->folder.db().execute("INSERT INTO CustInvOrdChild VALUES (?, ?)", {number, item});
-    }
     // Add, then the open order at `index` picked with the arrow keys.
     void addAndPick(int index)
     {
@@ -202,7 +192,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, box);
         QFETCH(bool, loaded);
-        addInvoice(12, 21, 5, {20, 10});
+        c.addInvoice(12, 21, 5, {20, 10});
         QVERIFY(c.show());
         f()->click("cmdUpdate");
         f()->type("TxtInvoiceNo", typed);
@@ -231,7 +221,7 @@ private slots:
     // Update after a hand-back: three lines written, customer and invoice date kept.
     void updateStored()
     {
-        addInvoice(34, 23, 8, {11});
+        c.addInvoice(34, 23, 8, {11});
         QVERIFY(c.show());
         receiver()->receiveRecordNumber("34");
         f()->click("cmdUpdate"); // leaving the box loads the invoice first
@@ -253,7 +243,7 @@ private slots:
     void deleteStored()
     {
         c.f->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 21");
-        addInvoice(6, 21, 5, {10, 11});
+        c.addInvoice(6, 21, 5, {10, 11});
         QVERIFY(c.show());
         f()->click("cmdDelete");
         f()->type("TxtInvoiceNo", "6");
@@ -290,7 +280,7 @@ private slots:
         else if (kind == "gone")
             f()->folder.db().execute("DELETE FROM CustOrder WHERE OrderNo = 21");
         else if (kind == "taken")
-            addInvoice(1, 23, 8, {11});
+            c.addInvoice(1, 23, 8, {11});
         else
             f()->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON CustInvOrdChild "
                                      "WHEN NEW.MenuItemNo = 11 BEGIN SELECT RAISE(ABORT, "
@@ -325,7 +315,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(bool, shown);
-        addInvoice(12, 21, 5, {20, 10});
+        c.addInvoice(12, 21, 5, {20, 10});
         QVERIFY(c.show());
         QPointer<QWidget> window = f()->window();
         receiver()->receiveRecordNumber(number);
