@@ -4,9 +4,12 @@
 
 #include "core/HandBack.h"
 #include "core/storage/Text.h"
+#include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
@@ -101,6 +104,110 @@ private slots:
         QCOMPARE(f()->rows("LstOrderChild").size(), 2);
         QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(f()->responder.boxes().isEmpty());
+    }
+
+    // Every choice of an entry picks the order: an arrow key, the mouse wheel, the open
+    // list's Down and Return; typed text picks nothing when Return ends it, the focus
+    // leaves or the list is opened over it.
+    void choosingAnEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("picked"); // the order picked, "" for none
+        QTest::newRow("Down") << "" << "Down" << "21";
+        QTest::newRow("the mouse wheel") << "" << "wheel" << "21";
+        // The open list starts on its first entry.
+        QTest::newRow("Alt+Down, Down, Return") << "" << "Alt+Down Down Return" << "23";
+        QTest::newRow("typed, Return") << "21" << "Return" << "";
+        QTest::newRow("typed, Tab") << "21" << "Tab" << "";
+        QTest::newRow("typed, Alt+Down, Escape") << "21" << "Alt+Down Escape" << "";
+    }
+    void choosingAnEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, keys);
+        QFETCH(QString, picked);
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(f()->focused(), QStringLiteral("CboOrderNo"));
+        auto *combo = f()->control<QComboBox>("CboOrderNo");
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        for (const QString &key : keys.split(' ')) {
+            if (key == "wheel") {
+                // The wheel turns the box under the mouse.
+                const QPoint at = combo->rect().center();
+                QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(combo, &wheel);
+                continue;
+            }
+            // An open list takes the keys.
+            QWidget *target = QApplication::activePopupWidget();
+            if (target && target->focusWidget())
+                target = target->focusWidget();
+            if (!target)
+                target = QApplication::focusWidget();
+            const QKeySequence sequence(key);
+            QTest::keyClick(target, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
+            QTest::qWait(100);
+        }
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activePopupWidget());
+        const bool first = picked == "21";
+        QCOMPARE(f()->text("TxtCustName"),
+                 picked.isEmpty() ? QString() : first ? QStringLiteral("Ravi") : QStringLiteral("Asha"));
+        QCOMPARE(f()->rows("LstOrderChild").size(), picked.isEmpty() ? 0 : first ? 2 : 1);
+        QVERIFY(f()->responder.boxes().isEmpty());
+        if (picked.isEmpty()) {
+            QCOMPARE(combo->currentText(), typed);
+            return;
+        }
+        QCOMPARE(combo->currentText(), picked);
+        f()->click("CmdSave");
+        QVERIFY(f()->responder.boxes().isEmpty());
+        QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"21", first ? "1" : "0"}, {"22", "1"},
+                                                      {"23", first ? "0" : "1"}}));
+    }
+
+    // In Update the loaded invoice's own order may stay, until another order is picked:
+    // typed back, it is refused until the invoice is loaded again.
+    void loadedOrderAfterAnotherPick()
+    {
+        f()->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 23");
+        c.addInvoice(34, 23, 8, {11});
+        QVERIFY(c.show());
+        f()->click("cmdUpdate");
+        f()->type("TxtInvoiceNo", "34");
+        f()->tab();
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Asha"));
+        c.choose("CboOrderNo", 0);
+        QCOMPARE(f()->text("CboOrderNo"), QStringLiteral("21"));
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Ravi"));
+        f()->type("CboOrderNo", "\b3");
+        const auto header = c.stored(kHeader);
+        const auto lines = c.stored(kLines);
+        const QString refusal = QStringLiteral(
+            "Order 23 is not the order shown; Cancel and load the invoice again. Nothing was saved.");
+        f()->click("CmdSave");
+        QCOMPARE(f()->responder.texts(), QStringList{refusal});
+        // Picking the order shown again does not undo the refusal: the invoice is
+        // looked up again first.
+        c.choose("CboOrderNo", 0);
+        f()->click("CmdSave");
+        QCOMPARE(f()->responder.texts(), (QStringList{refusal, refusal}));
+        QCOMPARE(c.stored(kHeader), header);
+        QCOMPARE(c.stored(kLines), lines);
+        QCOMPARE(qobject_cast<documents::HeaderLinesWindow *>(f()->window())->mode(),
+                 QStringLiteral("Update"));
+        // Leaving the number box loads the invoice again, and it saves as stored.
+        f()->click("TxtInvoiceNo");
+        f()->tab();
+        QCOMPARE(f()->text("CboOrderNo"), QStringLiteral("23"));
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Asha"));
+        f()->click("CmdSave");
+        QCOMPARE(f()->responder.boxes().size(), 2);
+        QCOMPARE(c.stored(kHeader), header);
+        QCOMPARE(c.stored(kLines), lines);
     }
 
     // 150 per plate, 80 and 100 people: 12000 and 15000, stored; the order is marked
@@ -268,6 +375,10 @@ private slots:
         QTest::newRow("line insert fails") << "fault" << "line refused";
         QTest::newRow("number taken meanwhile")
             << "taken" << core::numberTakenMessage("1", 2);
+        QTest::newRow("order invoiced by another copy")
+            << "marked" << "Order 21 is invoiced already, so nothing was saved.";
+        QTest::newRow("order invoiced here, still listed")
+            << "again" << "Order 21 is invoiced already, so nothing was saved.";
     }
     void writesRefused()
     {
@@ -275,13 +386,21 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(c.show());
         addAndPick(0);
+        if (kind == "again") {
+            // The list is read once: the order just invoiced is offered again.
+            f()->click("CmdSave");
+            QVERIFY(f()->responder.boxes().isEmpty());
+            addAndPick(0);
+        }
         if (kind == "typed")
             f()->type("CboOrderNo", "\b3");
+        else if (kind == "marked")
+            f()->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 21");
         else if (kind == "gone")
             f()->folder.db().execute("DELETE FROM CustOrder WHERE OrderNo = 21");
         else if (kind == "taken")
             c.addInvoice(1, 23, 8, {11});
-        else
+        else if (kind == "fault")
             f()->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON CustInvOrdChild "
                                      "WHEN NEW.MenuItemNo = 11 BEGIN SELECT RAISE(ABORT, "
                                      "'line refused'); END");
@@ -294,7 +413,10 @@ private slots:
         QCOMPARE(c.stored(kLines), lines);
         QCOMPARE(c.stored(kMarks), marks);
         QVERIFY(c.enabled("CmdSave"));
+        QCOMPARE(qobject_cast<documents::HeaderLinesWindow *>(f()->window())->mode(),
+                 QStringLiteral("ADD"));
         QCOMPARE(f()->rows("LstOrderChild").size(), 2);
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Ravi"));
         if (kind == "taken") {
             QCOMPARE(f()->text("TxtInvoiceNo"), QStringLiteral("2"));
             f()->click("CmdSave");
