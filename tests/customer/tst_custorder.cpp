@@ -184,21 +184,22 @@ private slots:
     {
         QTest::addColumn<bool>("order1");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("leave"); // "" stays, "Tab", or a click in the item list
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("lines");
-        QTest::newRow("12 with order 1") << true << "12" << false << "12" << QStringList() << 1;
-        QTest::newRow("12 without order 1") << false << "12" << false << "12" << QStringList() << 1;
-        QTest::newRow("012 listed once") << false << "012" << true << "12" << QStringList() << 1;
-        QTest::newRow("missing number, box left") << false << "99" << true << "" << QStringList{kNoRecord} << 0;
-        QTest::newRow("missing number typed on") << false << "99" << false << "99" << QStringList() << 0;
+        QTest::newRow("12 with order 1") << true << "12" << "" << "12" << QStringList() << 1;
+        QTest::newRow("12 without order 1") << false << "12" << "" << "12" << QStringList() << 1;
+        QTest::newRow("012 listed once") << false << "012" << "Tab" << "12" << QStringList() << 1;
+        QTest::newRow("missing number, Tab") << false << "99" << "Tab" << "" << QStringList{kNoRecord} << 0;
+        QTest::newRow("missing number, clicked away") << false << "99" << "click" << "" << QStringList{kNoRecord} << 0;
+        QTest::newRow("missing number typed on") << false << "99" << "" << "99" << QStringList() << 0;
     }
     void lookup()
     {
         QFETCH(bool, order1);
         QFETCH(QString, typed);
-        QFETCH(bool, leave);
+        QFETCH(QString, leave);
         QFETCH(QString, box);
         QFETCH(QStringList, messages);
         QFETCH(int, lines);
@@ -209,8 +210,10 @@ private slots:
         f()->click("cmdUpdate");
         QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
         f()->type("TxtOrderNo", typed);
-        if (leave)
+        if (leave == "Tab")
             f()->tab();
+        else if (leave == "click")
+            f()->clickRow("LstItemName", -1);
         QCOMPARE(f()->responder.texts(), messages);
         QCOMPARE(f()->text("TxtOrderNo"), box);
         QCOMPARE(f()->rows("LstOrderChild").size(), lines);
@@ -221,6 +224,15 @@ private slots:
             QCOMPARE(c.label("lblCostMax"), QStringLiteral("29600"));
         } else {
             QCOMPARE(f()->text("TxtDeliveryAddress"), QString());
+        }
+        if (!messages.isEmpty()) {
+            // A miss keeps the focus in the number box and the click does nothing (it
+            // would enable the item buttons): the digits typed next go there.
+            QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
+            QVERIFY(!c.enabled("CmdAddItem"));
+            QTest::keyClicks(QApplication::focusWidget(), "12");
+            QCOMPARE(f()->text("TxtOrderNo"), QStringLiteral("12"));
+            QCOMPARE(f()->rows("LstOrderChild").size(), 1);
         }
     }
 
