@@ -464,6 +464,10 @@ private slots:
         QTest::newRow("number taken")
             << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("second line refused") << "fault" << "line refused";
+        QTest::newRow("order invoiced by another copy")
+            << "marked" << "Supplier order 4 is invoiced already, so nothing was saved.";
+        QTest::newRow("order invoiced here, still listed")
+            << "again" << "Supplier order 4 is invoiced already, so nothing was saved.";
     }
     void newInvoiceRefused()
     {
@@ -473,13 +477,22 @@ private slots:
         QVERIFY(c.show());
         f()->click("cmdAdd");
         chooseOrder("4");
+        if (kind == "again") {
+            // The list is read once: the order just invoiced is offered, and copied, again.
+            f()->click("CmdSave");
+            QVERIFY(f()->responder.boxes().isEmpty());
+            f()->click("cmdAdd");
+            chooseOrder("4");
+        }
         if (kind == "name")
             c.retype("TxtName", "Nobody");
         else if (kind == "order")
             f()->folder.db().execute("DELETE FROM SupplierOrder WHERE SuppOrderNo = 4");
         else if (kind == "taken")
             c.addInvoice(1, 6, 5, {{4, 1, 7}}, 7);
-        else
+        else if (kind == "marked")
+            f()->folder.db().execute("UPDATE SupplierOrder SET InvoiceDone = 1 WHERE SuppOrderNo = 4");
+        else if (kind == "fault")
             c.refuseSecondLine("SuppInvOrdChild");
         const auto header = c.stored(kHeader);
         const auto lines = c.stored(kLines);
