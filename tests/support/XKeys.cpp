@@ -39,8 +39,10 @@ QString xText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 namespace {
 QWidget *keyTarget()
 {
+    // An open popup takes every key: its focus widget (a calendar's day table), or the
+    // popup itself (a menu).
     if (QWidget *popup = QApplication::activePopupWidget())
-        return popup;
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget *focus = QApplication::focusWidget())
         return focus;
     return QApplication::activeWindow();

@@ -12,7 +12,8 @@ namespace testing {
 QString xText(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 // Presses and releases a key, with its X text, where the user's keys arrive: the open
-// menu, else the focus widget, else the active window; then delivers what is pending.
+// popup (a menu, a calendar), else the focus widget, else the active window; then
+// delivers what is pending.
 void xKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Types the text key by key where the user's keys arrive, each key with its character.
