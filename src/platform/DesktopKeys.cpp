@@ -1,5 +1,7 @@
 #include "platform/DesktopKeys.h"
 
+#include "platform/FocusKeeper.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -87,6 +89,7 @@ void DesktopKeys::install()
     if (!qApp || qApp->findChild<DesktopKeys *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     qApp->installEventFilter(new DesktopKeys(qApp));
+    FocusKeeper::install();
 }
 
 bool DesktopKeys::eventFilter(QObject *watched, QEvent *event)

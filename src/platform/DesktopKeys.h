@@ -19,7 +19,7 @@ class DesktopKeys : public QObject
 {
     Q_OBJECT
 public:
-    // Installs the filter on the running application, once.
+    // Installs the filter on the running application, once, with the FocusKeeper.
     static void install();
 
 protected:
