@@ -579,9 +579,9 @@ private slots:
         f->control(from)->setFocus(Qt::OtherFocusReason);
         xKey(Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(f->focused(), QStringLiteral("DTPDateOfJoin"));
-        xType("28122026");
+        xType("14031999"); // a day unlike today's in each part
         QCOMPARE(f->control<platform::DatePicker>("DTPDateOfJoin")->value().date(),
-                 QDate(2026, 12, 28));
+                 QDate(1999, 3, 14));
         QCOMPARE(f->responder.texts(), QStringList());
     }
 
