@@ -154,6 +154,26 @@ private slots:
         QCOMPARE(tabs()->currentIndex(), tab); // Tab never changes the tab
     }
 
+    // Ctrl+Tab changes the tab from wherever the focus is on the tab shown.
+    void ctrlTabChangesTheTabFromEveryControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const QString &control : kRings.at(0) + QStringList{kStrip})
+            QTest::newRow(qPrintable(control)) << control;
+    }
+    void ctrlTabChangesTheTabFromEveryControl()
+    {
+        QFETCH(QString, control);
+        QWidget *window = f->open(kSearchMenu);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        while (focused() != control)
+            xKey(Qt::Key_Tab);
+        xKey(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs()->currentIndex(), 1);
+        QCOMPARE(focused(), QStringLiteral("CboOrderNo"));
+    }
+
     // Brought forward by the salary window's Search button, the window puts the focus in
     // the first filter of the tab shown, wherever the user left it.
     void broughtForwardTheFirstFilterTakesTheFocus()
