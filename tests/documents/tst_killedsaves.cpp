@@ -976,7 +976,7 @@ private slots:
     // Dozens of kills, each at a random moment of a random save of the copy's.
     void killedWhileSaving()
     {
-        constexpr int kRounds = 40;
+        constexpr int kRounds = 80;
         testing::ProgramFolder folder(false);
         seed(folder.db());
         const QString path = folder.databasePath();
@@ -1011,7 +1011,7 @@ private slots:
                     // Somewhere in this save or just after it.
                     QList<qint64> sorted = durations;
                     std::sort(sorted.begin(), sorted.end());
-                    return qint64(share * 1.5 * double(sorted[sorted.size() / 2]));
+                    return qint64(share * 1.6 * double(sorted[sorted.size() / 2]));
                 },
                 30000);
             const QString at = QStringLiteral("kill %1: ").arg(round);
@@ -1075,6 +1075,15 @@ private slots:
 int main(int argc, char *argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], kChildFlag) == 0) {
+        // The offscreen platform's notes, said again by every copy, are left out.
+        qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (type == QtWarningMsg &&
+                    (message.startsWith(QLatin1String("This plugin does not support")) ||
+                     message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))))
+                    return;
+                fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+            });
         QApplication app(argc, argv);
         return runSavingChild(QString::fromLocal8Bit(argv[2]),
                               quint32(QByteArray(argv[3]).toUInt()));
