@@ -118,9 +118,9 @@ const QStringList kMonths{"January", "February", "March",     "April",   "May", 
                           "July",    "August",   "September", "October", "November", "December"};
 
 // Saves through the windows as a user does, choosing what to save from its seed. Before
-// pressing Save it writes {"save": n, "what": ..., "records": [...]}: each record the save
-// writes, by name, with the header columns it sets and, when it writes lines, the whole
-// set of them. Once the window is back in its default mode, emptied, with no message
+// pressing Save it writes {"save": n, "kind": ..., "what": ..., "records": [...]}: each
+// record the save writes, by name, with the header columns it sets and, when it writes
+// lines, the whole set of them. Once the window is back in its default mode, emptied, with no message
 // shown, it writes {"done": n}. Anything else ends it with {"fault": text}.
 class SavingChild
 {
