@@ -120,8 +120,8 @@ const QStringList kMonths{"January", "February", "March",     "April",   "May", 
 // Saves through the windows as a user does, choosing what to save from its seed. Before
 // pressing Save it writes {"save": n, "kind": ..., "what": ..., "records": [...]}: each
 // record the save writes, by name, with the header columns it sets and, when it writes
-// lines, the whole set of them. Once the window is back in its default mode, emptied, with no message
-// shown, it writes {"done": n}. Anything else ends it with {"fault": text}.
+// lines, the whole set of them. Once the window is back in its default mode, emptied, with no
+// message shown, it writes {"done": n}. Anything else ends it with {"fault": text}.
 class SavingChild
 {
 public:
@@ -973,10 +973,10 @@ private slots:
         QVERIFY2(found.isEmpty() != wrong, qPrintable(found));
     }
 
-    // Dozens of kills, each at a random moment of a random save of the copy's.
+    // A hundred and twenty kills, each at a random moment of a random save of the copy's.
     void killedWhileSaving()
     {
-        constexpr int kRounds = 80;
+        constexpr int kRounds = 120;
         testing::ProgramFolder folder(false);
         seed(folder.db());
         const QString path = folder.databasePath();
@@ -1064,7 +1064,13 @@ private slots:
             qInfo("done: %d %s", it.value(), qPrintable(it.key()));
         for (auto it = underWayByKind.begin(); it != underWayByKind.end(); ++it)
             qInfo("killed under way: %d %s", it.value(), qPrintable(it.key()));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // Each fault in full, then the failure with the start of each.
+        QStringList starts;
+        for (const QString &fault : faults) {
+            qWarning("%s", qPrintable(fault));
+            starts << fault.left(160);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(starts.join('\n')));
         QCOMPARE(kills, kRounds);
         // Kills came inside saves, both before and after they took effect.
         QVERIFY(underWayStored > 0);
