@@ -3,6 +3,7 @@
 #include "ui_FrmWorkerSalary.h"
 
 #include "core/Module1.h"
+#include "core/PickList.h"
 #include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
@@ -126,21 +127,12 @@ void FrmWorkerSalary::DefaultMode()
 
 void FrmWorkerSalary::fillCombo()
 {
-    QList<QPair<QString, qint64>> workers;
-    core::runDb([&] {
-        core::Query query(core::Conn(), kWorkers);
-        while (query.next())
-            workers.append(
-                {query.text(QStringLiteral("Name")), query.integer(QStringLiteral("WorkerId"))});
-    });
-    ui->CboWorkerName->clear();
+    // Each worker's name as stored, its WorkerId as the entry's hidden number; none chosen.
+    core::fillPickList(ui->CboWorkerName, kWorkers);
     ui->CboYear->clear();
-    for (const auto &[name, id] : workers)
-        ui->CboWorkerName->addItem(name, id);
     const int year = QDate::currentDate().year();
     ui->CboYear->addItems({QString::number(year - 1), QString::number(year)});
-    // Adding entries chooses the first one: none is chosen, and the year box stays empty.
-    ui->CboWorkerName->setCurrentIndex(-1);
+    // Adding entries chooses the first one: the year box stays empty.
     ui->CboYear->setCurrentIndex(-1);
     ui->CboYear->setEditText(QString());
 }
@@ -424,8 +416,13 @@ void FrmWorkerSalary::printClicked()
 void FrmWorkerSalary::receiveSalary(const core::SalaryRecord &record)
 {
     platform::setBoxText(ui->txtSalaryId, record.salaryId);
-    // The first entry of exactly that name; none when no entry bears it.
-    ui->CboWorkerName->setCurrentIndex(ui->CboWorkerName->findText(record.workerName));
+    // The entry of the salary's own worker, by number (workers may share a name); none
+    // when no entry carries it.
+    const std::optional<qint64> workerId = core::wholeNumber(record.workerId);
+    if (workerId)
+        core::pickByKey(ui->CboWorkerName, *workerId);
+    else
+        ui->CboWorkerName->setCurrentIndex(-1);
     platform::setBoxText(ui->TxtWorkDays, record.workingDays);
     platform::setBoxText(ui->TxtTotalPay, record.totalPay);
     ui->CboMonth->setEditText(record.month);

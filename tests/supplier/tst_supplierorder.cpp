@@ -372,7 +372,7 @@ private slots:
     void saveChecks_data()
     {
         QTest::addColumn<QString>("mode"); // the button pressed first
-        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("emptied"); // the boxes emptied, separated by commas
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::newRow("number") << "cmdUpdate" << "TxtOrderNo" << "Plz Enter OrderNo." << "TxtOrderNo";
@@ -382,6 +382,12 @@ private slots:
         // In Delete the supplier list and the amount box are disabled: the focus stays.
         QTest::newRow("delete: number") << "cmdDelete" << "TxtOrderNo" << "Plz Enter OrderNo." << "TxtOrderNo";
         QTest::newRow("delete: supplier") << "cmdDelete" << "CboSuppName" << "Plz Select SupplierName" << "CmdSave";
+        // Two checks failing at once: the earlier one's message alone, and its focus.
+        QTest::newRow("add: supplier and lines") << "cmdAdd" << "CboSuppName,LstOrderChild" << "Plz Select SupplierName" << "CboSuppName";
+        QTest::newRow("add: lines and amount") << "cmdAdd" << "LstOrderChild,TxtEstimatedAmount" << kNoLine << "CmdSave";
+        QTest::newRow("update: number and supplier") << "cmdUpdate" << "TxtOrderNo,CboSuppName" << "Plz Enter OrderNo." << "TxtOrderNo";
+        QTest::newRow("update: number and lines") << "cmdUpdate" << "TxtOrderNo,LstOrderChild" << "Plz Enter OrderNo." << "TxtOrderNo";
+        QTest::newRow("update: supplier and amount") << "cmdUpdate" << "CboSuppName,TxtEstimatedAmount" << "Plz Select SupplierName" << "CboSuppName";
     }
     void saveChecks()
     {
@@ -396,17 +402,20 @@ private slots:
                 f()->type("TxtOrderNo", "0");
         } else {
             fillNewOrder();
+            // In Update a number that loads nothing, so that the number check passes.
             if (mode == "cmdUpdate")
-                f()->click("cmdCancel"), f()->click("cmdUpdate"), c.choose("CboSuppName", 1),
-                    c.addLine(0, "1", "1");
-            if (emptied == "CboSuppName")
-                f()->control<QComboBox>("CboSuppName")->setCurrentIndex(-1);
-            else if (emptied == "LstOrderChild")
-                f()->control<platform::ReportList>("LstOrderChild")->clear();
-            else if (emptied == "TxtOrderNo")
-                f()->control<QLineEdit>("TxtOrderNo")->clear();
-            else
-                f()->setText(emptied, "");
+                f()->click("cmdCancel"), f()->click("cmdUpdate"), f()->type("TxtOrderNo", "0"),
+                    c.choose("CboSuppName", 1), c.addLine(0, "1", "1");
+            for (const QString &box : emptied.split(',')) {
+                if (box == "CboSuppName")
+                    f()->control<QComboBox>("CboSuppName")->setCurrentIndex(-1);
+                else if (box == "LstOrderChild")
+                    f()->control<platform::ReportList>("LstOrderChild")->clear();
+                else if (box == "TxtOrderNo")
+                    f()->control<QLineEdit>("TxtOrderNo")->clear();
+                else
+                    f()->setText(box, "");
+            }
             f()->control("TxtRate")->setFocus();
         }
         f()->click("CmdSave");

@@ -28,9 +28,10 @@ const char *const kCustOrders = "Select OrderNo From CustOrder Order By OrderNo"
 
 // The searches: inner joins, so a row whose worker, customer or supplier is gone is not
 // listed. Names, months and years are text columns that compare ignoring letter case.
+// A salary's worker number comes last, in a hidden column, for the hand-back.
 const char *const kSalaries =
     "SELECT WorkerSalary.SalaryId, Worker.Name, WorkerSalary.PayMonth, WorkerSalary.PayYear,"
-    " WorkerSalary.WorkingDays, WorkerSalary.TotalPay"
+    " WorkerSalary.WorkingDays, WorkerSalary.TotalPay, WorkerSalary.WorkerId"
     " FROM WorkerSalary INNER JOIN Worker ON WorkerSalary.WorkerId = Worker.WorkerId";
 const char *const kOrders =
     "SELECT CustOrder.OrderNo, Customer.Name, CustOrder.OrderDate, CustOrder.DeliveryAddress,"
@@ -88,8 +89,10 @@ FrmSearch::FrmSearch(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
 
     ui->LstSearch->setHeadings({QStringLiteral("SalaryId"), QStringLiteral("WorkerName"),
                                 QStringLiteral("Paymonth"), QStringLiteral("PayYear"),
-                                QStringLiteral("WorkingDays"), QStringLiteral("TotalPay")});
+                                QStringLiteral("WorkingDays"), QStringLiteral("TotalPay"),
+                                QStringLiteral("WorkerId")});
     ui->LstSearch->hideColumn(0);
+    ui->LstSearch->hideColumn(6);
     ui->LstCustSearch->setHeadings(
         {QStringLiteral("OrderNo"), QStringLiteral("Customer Name"), QStringLiteral("Order Date"),
          QStringLiteral("Delivery Address"), QStringLiteral("Cost Per Plate")});
@@ -289,9 +292,10 @@ void FrmSearch::CmdBack_Click()
         auto *receiver = dynamic_cast<core::SalaryReceiver *>(target);
         if (!receiver)
             return false;
-        // List columns: SalaryId, name, month, year, days, total.
+        // List columns: SalaryId, name, month, year, days, total, WorkerId.
         receiver->receiveSalary({list->text(row, 0), list->text(row, 1), list->text(row, 4),
-                                 list->text(row, 5), list->text(row, 2), list->text(row, 3)});
+                                 list->text(row, 5), list->text(row, 2), list->text(row, 3),
+                                 list->text(row, 6)});
         return true;
     });
 }
