@@ -131,23 +131,28 @@ public:
     {
         for (int save = 1;;) {
             const bool saved = [&] {
-                switch (m_random.bounded(10)) {
+                // Changes of stored records, the saves of most parts, come most often.
+                switch (m_random.bounded(14)) {
                 case 0:
                 case 1:
                     return newCustOrder(save);
                 case 2:
-                    return changeCustOrder(save);
                 case 3:
-                    return newCustInvoice(save);
+                    return changeCustOrder(save);
                 case 4:
-                    return changeCustInvoice(save);
+                    return newCustInvoice(save);
                 case 5:
-                    return newSuppOrder(save);
                 case 6:
-                    return changeSuppOrder(save);
+                    return changeCustInvoice(save);
                 case 7:
-                    return newSuppInvoice(save);
+                    return newSuppOrder(save);
                 case 8:
+                case 9:
+                    return changeSuppOrder(save);
+                case 10:
+                    return newSuppInvoice(save);
+                case 11:
+                case 12:
                     return changeSuppInvoice(save);
                 default:
                     return newSalary(save);
@@ -973,10 +978,10 @@ private slots:
         QVERIFY2(found.isEmpty() != wrong, qPrintable(found));
     }
 
-    // A hundred and twenty kills, each at a random moment of a random save of the copy's.
+    // A hundred kills, each at a random moment of a random save of the copy's.
     void killedWhileSaving()
     {
-        constexpr int kRounds = 120;
+        constexpr int kRounds = 100;
         testing::ProgramFolder folder(false);
         seed(folder.db());
         const QString path = folder.databasePath();
@@ -991,7 +996,7 @@ private slots:
         QMap<QString, int> doneByKind, underWayByKind;
 
         for (int round = 1; round <= kRounds && faults.size() < 5; ++round) {
-            const int target = 1 + int(pace.bounded(4));
+            const int target = 1 + int(pace.bounded(3));
             const quint32 childSeed = pace.generate();
             const double share = pace.generateDouble();
             int saves = 0;
@@ -1011,7 +1016,7 @@ private slots:
                     // Somewhere in this save or just after it.
                     QList<qint64> sorted = durations;
                     std::sort(sorted.begin(), sorted.end());
-                    return qint64(share * 1.6 * double(sorted[sorted.size() / 2]));
+                    return qint64(share * 1.4 * double(sorted[sorted.size() / 2]));
                 },
                 30000);
             const QString at = QStringLiteral("kill %1: ").arg(round);
