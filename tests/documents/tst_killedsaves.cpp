@@ -129,38 +129,18 @@ public:
 
     void saveForEver()
     {
-        for (int save = 1;;) {
-            const bool saved = [&] {
-                // Changes of stored records, the saves of most parts, come most often.
-                switch (m_random.bounded(14)) {
-                case 0:
-                case 1:
-                    return newCustOrder(save);
-                case 2:
-                case 3:
-                    return changeCustOrder(save);
-                case 4:
-                    return newCustInvoice(save);
-                case 5:
-                case 6:
-                    return changeCustInvoice(save);
-                case 7:
-                    return newSuppOrder(save);
-                case 8:
-                case 9:
-                    return changeSuppOrder(save);
-                case 10:
-                    return newSuppInvoice(save);
-                case 11:
-                case 12:
-                    return changeSuppInvoice(save);
-                default:
-                    return newSalary(save);
-                }
-            }();
-            if (saved)
+        // Changes of stored records, the saves of most parts, twice as often as the others.
+        using Save = bool (SavingChild::*)(int);
+        const Save mix[] = {&SavingChild::newCustOrder,      &SavingChild::newCustOrder,
+                            &SavingChild::changeCustOrder,   &SavingChild::changeCustOrder,
+                            &SavingChild::newCustInvoice,    &SavingChild::changeCustInvoice,
+                            &SavingChild::changeCustInvoice, &SavingChild::newSuppOrder,
+                            &SavingChild::changeSuppOrder,   &SavingChild::changeSuppOrder,
+                            &SavingChild::newSuppInvoice,    &SavingChild::changeSuppInvoice,
+                            &SavingChild::changeSuppInvoice, &SavingChild::newSalary};
+        for (int save = 1;;)
+            if ((this->*mix[pick(int(std::size(mix)))])(save))
                 ++save;
-        }
     }
 
     static void tell(const QJsonObject &report)
