@@ -88,6 +88,7 @@ FrmCustIn::FrmCustIn(QWidget *parent) : MenuItemWindow(parent), ui(new Ui::FrmCu
          ui->TxtDeliveryAddress},
     };
     setup.checks += items()->lineAndCostChecks();
+    setup.checks += items()->costFigureChecks();
     setup.lookUpOnChange = false;
     setup.noLookupInAdd = false;
     setup.missEmptiesLines = false;

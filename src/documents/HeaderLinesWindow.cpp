@@ -339,15 +339,32 @@ void HeaderLinesWindow::addItemClicked()
             return;
         }
     QStringList line;
-    double amount = 0;
-    if (!core::runDb([&] { line = lineToAdd(itemRow, amount); }) || line.isEmpty())
+    if (!core::runDb([&] { line = lineToAdd(itemRow); }) || line.isEmpty())
+        return;
+    QString total;
+    if (m_setup.amountBox &&
+        !heldTotal(line.value(m_setup.lineAmountColumn), false, total))
         return;
     m_setup.lines->appendRow(line);
     if (m_setup.amountBox)
-        platform::setBoxText(m_setup.amountBox,
-                             core::plainNumber(core::leadingNumber(m_setup.amountBox->text()) +
-                                               amount));
+        platform::setBoxText(m_setup.amountBox, total);
     lineAdded();
+}
+
+bool HeaderLinesWindow::heldTotal(const QString &amount, bool takeOff, QString &total)
+{
+    total = core::heldSum(m_setup.amountBox->text(), amount, takeOff);
+    if (!total.isEmpty())
+        return true;
+    refuseTooLargeTotal();
+    return false;
+}
+
+void HeaderLinesWindow::refuseTooLargeTotal()
+{
+    platform::msgBox(core::tooLargeMessage(core::labelBeside(m_setup.amountBox)));
+    if (m_setup.amountBox->isEnabled())
+        m_setup.amountBox->setFocus(Qt::OtherFocusReason);
 }
 
 void HeaderLinesWindow::deleteItemClicked()
@@ -355,11 +372,12 @@ void HeaderLinesWindow::deleteItemClicked()
     const int row = m_setup.lines->selectedRow();
     if (row < 0)
         return;
+    QString total;
+    if (m_setup.amountBox &&
+        !heldTotal(m_setup.lines->text(row, m_setup.lineAmountColumn), true, total))
+        return;
     if (m_setup.amountBox)
-        platform::setBoxText(
-            m_setup.amountBox,
-            core::plainNumber(core::leadingNumber(m_setup.amountBox->text()) -
-                              core::leadingNumber(m_setup.lines->text(row, m_setup.lineAmountColumn))));
+        platform::setBoxText(m_setup.amountBox, total);
     m_setup.lines->removeSelectedRow();
 }
 

@@ -66,8 +66,9 @@ struct HeaderLinesSetup {
     // A click in the lines enables the delete-item button.
     bool linesClickEnablesDelete = false;
 
-    // The running total: adding a line adds its amount to this box, deleting one takes
-    // the leading number of the line's cell at `lineAmountColumn` off it.
+    // The running total: adding a line adds its amount (the line's cell at
+    // `lineAmountColumn`) to this box, deleting one takes it off, each worked out
+    // exactly; a total that cannot be held refuses the step with the box's message.
     QLineEdit *amountBox = nullptr;
     int lineAmountColumn = 1;
 
@@ -131,8 +132,10 @@ struct HeaderLinesSetup {
 //   Cancel        Mode "Cancel"; ClearInputs; lines emptied; DefaultMode; "&Save"
 //   Add Item      addItemRefused(); no item selected: nothing; an equal first column
 //                 among the lines: "Item already present in Grid!!!"; else lineToAdd(),
-//                 appended, its amount added to amountBox, lineAdded()
-//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed
+//                 appended, its amount added to amountBox, lineAdded(); a total that
+//                 cannot be held adds nothing (refuseTooLargeTotal)
+//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed;
+//                 a total that cannot be held removes nothing
 //   Lookup        n = leading number of the number box; 0: nothing; no header row: the
 //                 miss (see the setup's flags); else lines emptied, GetRecords(row),
 //                 recordLoaded(row), the lines read by linesStatement() through lineOf()
@@ -200,9 +203,10 @@ protected:
     // Add Item: shows the window's message and returns true when no item can be
     // added at all (nothing to pick from, missing quantity).
     virtual bool addItemRefused() { return false; }
-    // The line for the selected item row, and its amount; an empty list adds nothing.
-    // Runs inside the database work, so it may throw core::DbError.
-    virtual QStringList lineToAdd(int itemRow, double &amount) = 0;
+    // The line for the selected item row (its amount in the cell at lineAmountColumn);
+    // an empty list adds nothing. Runs inside the database work, so it may throw
+    // core::DbError.
+    virtual QStringList lineToAdd(int itemRow) = 0;
     // After a line is added (a window that empties its quantity boxes).
     virtual void lineAdded() {}
 
@@ -227,6 +231,10 @@ protected:
     // blank text shows the message (information icon) and keeps the focus in it.
     void requireOnLeave(QWidget *box, const QString &message);
 
+    // The refusal of a step whose running total could not be held: the amount box's
+    // "too large" message, the focus into the box.
+    void refuseTooLargeTotal();
+
     // Empties every input but the number box (what a missed lookup empties).
     void clearAllButNumber();
     void emptyLines();
@@ -246,6 +254,9 @@ private:
     void saveClicked();
     void addItemClicked();
     void deleteItemClicked();
+    // The running total with a line's amount added or taken off; false after the
+    // refusal when the exact total cannot be held.
+    bool heldTotal(const QString &amount, bool takeOff, QString &total);
     void enableItemButtons();
     void numberChanged();
     // Writes by Mode; true when the window goes back to the default mode.

@@ -4,6 +4,7 @@
 
 #include "core/Module1.h"
 #include "core/PickList.h"
+#include "core/SaveChecks.h"
 #include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
@@ -143,11 +144,13 @@ void FrmWorkerSalary::CalPay()
     QString total;
     if (worker >= 0) {
         const QVariant workerId = ui->CboWorkerName->itemData(worker);
-        const double days = core::leadingNumber(ui->TxtWorkDays->text());
         core::runDb([&] {
             core::Query query(core::Conn(), kWage, {workerId});
+            // A total that cannot be held exactly shows nothing rather than a rounded one.
             if (query.next() && !query.isNull(QStringLiteral("PayPerDay")))
-                total = core::plainNumber(query.number(QStringLiteral("PayPerDay")) * days);
+                total = core::heldProduct(
+                    core::plainNumber(query.number(QStringLiteral("PayPerDay"))),
+                    ui->TxtWorkDays->text());
         });
     }
     platform::setBoxText(ui->TxtTotalPay, total);
@@ -313,21 +316,18 @@ void FrmWorkerSalary::saveClicked()
 
 bool FrmWorkerSalary::addSalary()
 {
-    // Days and total are stored as numbers: a text that is none is refused, not stored as 0.
-    const struct {
-        QLineEdit *box;
-        QString message;
-    } numbers[] = {
-        {ui->TxtWorkDays, QStringLiteral("Plz Enter Working Days as a number")},
-        {ui->TxtTotalPay, QStringLiteral("Plz Enter Total Pay as a number")},
+    // Days and total are stored as numbers: a text that is none is refused, not stored
+    // as 0, and so is a number that cannot be held, not stored rounded.
+    const auto aNumber = [](QLineEdit *box, const QString &message) {
+        return core::SaveCheck{box, message, box, [box] { return !isNumber(box->text()); }};
     };
-    for (const auto &number : numbers) {
-        if (!isNumber(number.box->text())) {
-            showMessage(number.message);
-            moveFocus(number.box);
-            return false;
-        }
-    }
+    if (!core::passesChecks({
+            aNumber(ui->TxtWorkDays, QStringLiteral("Plz Enter Working Days as a number")),
+            core::numberCheck(ui->TxtWorkDays),
+            aNumber(ui->TxtTotalPay, QStringLiteral("Plz Enter Total Pay as a number")),
+            core::numberCheck(ui->TxtTotalPay),
+        }))
+        return false;
 
     enum class Outcome { Added, Duplicate, NumberTaken };
     Outcome outcome = Outcome::Added;

@@ -182,6 +182,9 @@ void ReportList::setRows(const QList<QStringList> &rows)
 void ReportList::appendRow(const QStringList &cells)
 {
     m_model->appendRow(cells);
+    // A row among those a fill measures widens the columns as the fill would.
+    if (rowCount() <= kRowsMeasured)
+        widenColumns();
     if (selectedRow() < 0)
         selectRow(rowCount() - 1);
 }

@@ -71,7 +71,8 @@ public:
     // Replaces the rows and selects the first one; the columns widen to their texts.
     void setRows(ReportRows &&rows);
     void setRows(const QList<QStringList> &rows);
-    // Adds one row at the end without a refill; into an empty list, that row is selected.
+    // Adds one row at the end without a refill, the columns widened to its texts as a
+    // fill widens them; into an empty list, that row is selected.
     void appendRow(const QStringList &cells);
     // Removes the selected row and returns its texts (empty when none is selected); the
     // row that took its place, or else the new last row, is selected.

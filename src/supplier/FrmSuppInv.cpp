@@ -58,6 +58,7 @@ FrmSuppInv::FrmSuppInv(QWidget *parent) : IngredientLinesWindow(parent), ui(new 
         {ui->LstOrderChild,
          QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
         {ui->TxtEstimatedAmount, QStringLiteral("Plz Enter Estimated Amount")},
+        core::numberCheck(ui->TxtEstimatedAmount),
     };
     // A miss keeps the number and whatever an earlier lookup showed.
     setup.missEmptiesLines = false;

@@ -37,6 +37,7 @@ FrmSuppOrder::FrmSuppOrder(QWidget *parent)
          QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
         {ui->TxtEstimatedAmount, QStringLiteral("Plz Enter Estimated Amount"),
          ui->TxtEstimatedAmount},
+        core::numberCheck(ui->TxtEstimatedAmount),
     };
     setup.missEmptiesLines = true;
 

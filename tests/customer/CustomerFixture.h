@@ -13,6 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +83,34 @@ public:
         return faults.join(QStringLiteral(", "));
     }
     QString label(const QString &name) const { return f->control<QLabel>(name)->text(); }
+
+    // Types a long address into the delivery address box (enabled, as in Add) and says
+    // what is wrong ("" when nothing is): it wraps at word boundaries to the box's width
+    // and has a vertical scroll bar only.
+    QString addressWrapFault()
+    {
+        auto *box = f->control<QPlainTextEdit>(QStringLiteral("TxtDeliveryAddress"));
+        box->setFocus(Qt::OtherFocusReason);
+        const QString address =
+            QStringLiteral("12 Long Orchard Lane behind the Old Temple Tank near the Market");
+        QTest::keyClicks(QApplication::focusWidget(), address);
+        QApplication::processEvents();
+        QStringList faults;
+        if (box->toPlainText() != address)
+            faults << QStringLiteral("typed %1").arg(box->toPlainText());
+        if (box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+            box->horizontalScrollBar()->maximum() != 0)
+            faults << QStringLiteral("scrolls sideways");
+        if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            faults << QStringLiteral("no vertical bar");
+        const QTextLayout *layout = box->document()->firstBlock().layout();
+        if (layout->lineCount() < 2)
+            faults << QStringLiteral("one line");
+        for (int i = 1; i < layout->lineCount(); ++i)
+            if (address.at(layout->lineAt(i).textStart() - 1) != QLatin1Char(' '))
+                faults << QStringLiteral("a word cut at %1").arg(layout->lineAt(i).textStart());
+        return faults.join(QStringLiteral(", "));
+    }
 };
 
 } // namespace testing

@@ -78,6 +78,14 @@ private slots:
 
     // Open orders only, read once; picking fills the order's fields and its lines at
     // today's prices, and leaves the invoice date alone.
+    // A long delivery address wraps at its words, with a vertical scroll bar only.
+    void deliveryAddressWraps()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(c.addressWrapFault(), QString());
+    }
+
     void pickingAnOrder()
     {
         QVERIFY(c.show());

@@ -77,6 +77,14 @@ private slots:
         QCOMPARE(c.squeezed({"CboCustName", "CboMnuCategory"}), QString());
     }
 
+    // A long delivery address wraps at its words, with a vertical scroll bar only.
+    void deliveryAddressWraps()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(c.addressWrapFault(), QString());
+    }
+
     void opening()
     {
         QVERIFY(c.show());

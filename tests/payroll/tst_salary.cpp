@@ -424,6 +424,11 @@ private slots:
                                    << "";
         QTest::newRow("no wage") << int(RaviWithoutWage) << "26"
                                  << "";
+        // A total that cannot be held shows nothing, never 0 or a rounded figure.
+        QTest::newRow("days past a double's range") << int(FirstAsha) << "1e309" << "";
+        QTest::newRow("sixteen digits of days") << int(FirstAsha) << "1234567890123456" << "";
+        QTest::newRow("a total of sixteen digits")
+            << int(FirstAsha) << "12345678901234.3" << "";
     }
     void calPay()
     {
@@ -514,6 +519,16 @@ private slots:
                                            << "2025"
                                            << "26" << computed << "Plz Enter Total Pay as a number"
                                            << "TxtTotalPay" << QStringList{};
+        // Numbers that cannot be held are refused rather than stored as 0 or rounded.
+        QTest::newRow("days past a double's range")
+            << int(FirstAsha) << "May" << "2025" << "1e309" << "3900"
+            << "The Working Days is too large a number." << "TxtWorkDays" << QStringList{};
+        QTest::newRow("400 nines of days")
+            << int(FirstAsha) << "May" << "2025" << QString(400, u'9') << "3900"
+            << "The Working Days is too large a number." << "TxtWorkDays" << QStringList{};
+        QTest::newRow("a total of 20 digits")
+            << int(FirstAsha) << "May" << "2025" << "26" << "99999999999999999999"
+            << "The Total Pay is too large a number." << "TxtTotalPay" << QStringList{};
     }
     void saveRefused()
     {

@@ -230,6 +230,28 @@ private slots:
         QCOMPARE(list->columnWidth(1), narrow);
     }
 
+    // A row appended to the list widens its columns to what a fill of the same rows
+    // gives, into an empty list as after a fill.
+    void appendedRowsWidenAsAFillDoes()
+    {
+        showList(0);
+        const QStringList rows[] = {{"1", "Soup"},
+                                    {"2", "Chicken Sixty Five Special Platter"},
+                                    {"3", "Tikka"}};
+        QList<int> appended;
+        for (const QStringList &row : rows) {
+            list->appendRow(row);
+            appended << list->columnWidth(1);
+        }
+        QCOMPARE(list->text(1, 1), rows[1].at(1));
+        for (int count = 1; count <= 3; ++count) {
+            list->setRows(QList<QStringList>(std::begin(rows), std::begin(rows) + count));
+            QCOMPARE(appended.at(count - 1), list->columnWidth(1));
+        }
+        const int text = QFontMetrics(list->font()).horizontalAdvance(rows[1].at(1));
+        QVERIFY(list->columnWidth(1) >= text);
+    }
+
     void equalColumnWidthsShareTheWidth()
     {
         showList(2);

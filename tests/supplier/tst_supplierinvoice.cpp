@@ -105,8 +105,24 @@ private slots:
         QVERIFY(c.enabled("CmdSearch"));
     }
 
-    // Add, then keys only from the date picker: Tab into the raw materials, quantity and rate, Tab to Add
-    // Ingredient and Enter add the highlighted first row.
+    // Add, the focus in the date picker: Shift+Tab reaches the order box; the empty name
+    // box, after the date, is not in the way.
+    void shiftTabFromTheDateReachesTheOrder()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(mode(), QStringLiteral("ADD"));
+        f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Backtab,
+                            QStringLiteral("\t"), Qt::ShiftModifier);
+        QCOMPARE(f()->focused(), QStringLiteral("CboOrderNo"));
+        QVERIFY(f()->responder.boxes().isEmpty());
+    }
+
+    // Add, then keys only from the date picker: Tab to the name, typed, on into the raw
+    // materials, quantity and rate, Tab to Add Ingredient and Enter add the highlighted
+    // first row.
     void keyboardLine()
     {
         QVERIFY(c.show());
@@ -114,6 +130,9 @@ private slots:
         QCOMPARE(mode(), QStringLiteral("ADD"));
         // Where Alt+A leaves the focus of a freshly opened window.
         f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        c.press(Qt::Key_Tab);
+        QCOMPARE(f()->focused(), QStringLiteral("TxtName"));
+        QTest::keyClicks(QApplication::focusWidget(), "Ravi");
         QCOMPARE(c.tabToLine("2", "12345"), QStringLiteral("CmdAddIgr"));
         c.press(Qt::Key_Return);
         QCOMPARE(f()->rows("LstOrderChild"),
