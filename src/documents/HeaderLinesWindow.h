@@ -10,9 +10,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -32,6 +34,8 @@ struct HeaderLinesSetup {
     QString headerTable;
     QString numberColumn;
     QString linesTable;
+    // The document's kind as the window's messages name it ("Order", "Supplier invoice").
+    QString kind;
 
     // The number box: locked (read-only) at opening, unlocked for good by Update and
     // Delete; disabled outside Update and Delete unless a hand-back enabled it.
@@ -93,11 +97,11 @@ struct HeaderLinesSetup {
     bool lookUpOnChange = false;
     // In "ADD" the lookup loads nothing.
     bool noLookupInAdd = false;
-    // What a lookup that finds no header does: empty the lines too, and keep the focus
-    // in the number box (the control pressed does not act).
+    // What a lookup that finds no header does besides keeping the focus in the number
+    // box (the control pressed does not act): empty the lines too.
     bool missEmptiesLines = true;
-    bool missKeepsFocus = false;
-    // A miss empties the number box and the inputs; off: the window keeps what it shows.
+    // A miss empties the number box and the inputs, and the record shown is forgotten;
+    // off: the window keeps what it shows, and the record shown with it.
     bool missEmptiesInputs = true;
 
     // DefaultMode empties the lines, and the item list (off for a list filled at
@@ -136,15 +140,19 @@ struct HeaderLinesSetup {
 //                 cannot be held adds nothing (refuseTooLargeTotal)
 //   Delete Item   no line selected: nothing; amountBox less the line's amount; removed;
 //                 a total that cannot be held removes nothing
-//   Lookup        n = leading number of the number box; 0: nothing; no header row: the
-//                 miss (see the setup's flags); else lines emptied, GetRecords(row),
-//                 recordLoaded(row), the lines read by linesStatement() through lineOf()
+//   Lookup        n = leading number of the number box; leaving the box with the
+//                 number of the record shown loads nothing (unless a hand-back wrote it);
+//                 0: nothing; no header row: the miss (see the setup's flags); else lines
+//                 emptied, GetRecords(row), recordLoaded(row), the lines read by
+//                 linesStatement() through lineOf(); the record is then the record shown
 //   Save          the checks; "Delete": the stop-icon question, then on Yes one
 //                 transaction deleting the lines and the header; "ADD" / "Update": one
 //                 transaction writing the header (headerFields()), the lines
 //                 (lineFields()) and extraWrites(). Then Mode "", ClearInputs, lines
 //                 emptied, DefaultMode, "&Save", savedRefill(). A failed statement rolls
 //                 everything back: the database's text is shown, mode and contents stay.
+//                 Update and Delete first compare the stored record with the record
+//                 shown: changed by another copy of the program, nothing is written.
 //   Print         blank number: noNumberToPrint; else the layout; shown: window closed
 //   Search        brings the search window forward or opens it
 //   Hand-back     receiveRecordNumber: the number written into the number box, the box
@@ -235,6 +243,11 @@ protected:
     // "too large" message, the focus into the box.
     void refuseTooLargeTotal();
 
+    // After a refusal that asks the user to look the record up again: the record shown is
+    // forgotten (leaving the number box loads it), and Save in Update or Delete refuses
+    // with the same text until a record is shown again.
+    void askToLookUpAgain(const QString &refusal);
+
     // Empties every input but the number box (what a missed lookup empties).
     void clearAllButNumber();
     void emptyLines();
@@ -265,6 +278,37 @@ private:
     bool deleteRecord();
     void backToDefault();
     void setEditButtons();
+
+    // A record as stored: its header's columns but InvoiceDone, and its line rows' own
+    // columns in the order written.
+    struct StoredRecord {
+        QVariantList header;
+        QList<QVariantList> lines;
+        bool operator==(const StoredRecord &) const = default;
+    };
+    // The record of `number` as stored now, the header's columns taken from `header`, a
+    // row of the header table; readStored runs its own read of the header.
+    StoredRecord storedRecord(core::Db &db, const core::Query &header,
+                              const QVariant &number) const;
+    std::optional<StoredRecord> readStored(core::Db &db, const QVariant &number) const;
+    // Inside Save's transaction: whether the stored record of `number` is no longer what
+    // the lookup read (a record stored while the window shows none counts as changed).
+    bool changedSinceShown(core::Db &db, const QVariant &number) const;
+    // The refusal when it was; forgets the record shown.
+    void refuseChanged(const QVariant &number, bool deleting);
+    // Forgets the record shown and any refusal waiting for a lookup.
+    void forgetRecordShown();
+
+    // The record shown: the number a lookup loaded, with the record as it read it.
+    struct RecordShown {
+        QVariant number;
+        StoredRecord read;
+    };
+    std::optional<RecordShown> m_shown;
+    // A hand-back wrote the number: the next leave of the number box loads it.
+    bool m_handedBack = false;
+    // Set by askToLookUpAgain, cleared when a record is shown or the mode ends.
+    QString m_lookUpAgain;
 
     HeaderLinesSetup m_setup;
     platform::ControlSet m_allButNumber;

@@ -323,6 +323,19 @@ void ReportList::mouseReleaseEvent(QMouseEvent *event)
 
 void ReportList::keyPressEvent(QKeyEvent *event)
 {
+    // Space picks the current row, as a click on it does, also when it is the row
+    // selected already (the first row after a fill).
+    if (event->key() == Qt::Key_Space &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        const int current = currentIndex().row();
+        if (current >= 0 && selectedRow() != current)
+            selectRow(current);
+        keepSelection(-1);
+        if (selectedRow() >= 0 && isEnabled())
+            emit listClicked();
+        return;
+    }
     const int before = selectedRow();
     QTreeView::keyPressEvent(event);
     // The selection follows the current row (Ctrl with an arrow moves only the

@@ -55,9 +55,9 @@ private:
 };
 
 // The report-style list: headings, hidden zero-width columns, one line per row, the
-// first row selected after a fill, and a pick signal for a click anywhere in the list
-// or a move of the current row by keyboard. A list with rows always has one selected
-// row: a click below the rows or a Ctrl+click keeps the selection as it was.
+// first row selected after a fill, and a pick signal for a click anywhere in the list,
+// a move of the current row by keyboard, or Space. A list with rows always has one
+// selected row: a click below the rows or a Ctrl+click keeps the selection as it was.
 class ReportList : public QTreeView
 {
     Q_OBJECT
@@ -91,8 +91,9 @@ public:
     ReportListModel *listModel() const { return m_model; }
 
 signals:
-    // A click anywhere in the list, on a row or on its empty part, or a change of the
-    // current row by keyboard (arrows, Home, End, page keys, a typed first letter).
+    // A click anywhere in the list, on a row or on its empty part, a change of the
+    // current row by keyboard (arrows, Home, End, page keys, a typed first letter), or
+    // Space on the list (a pick of the current row).
     void listClicked();
 
 protected:

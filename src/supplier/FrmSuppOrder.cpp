@@ -24,6 +24,7 @@ FrmSuppOrder::FrmSuppOrder(QWidget *parent)
     setup.headerTable = QStringLiteral("SupplierOrder");
     setup.numberColumn = QStringLiteral("SuppOrderNo");
     setup.linesTable = QStringLiteral("SupplierOrderChild");
+    setup.kind = QStringLiteral("Supplier order");
     setup.numberBox = ui->TxtOrderNo;
     setup.inputs.addTextBox(ui->TxtOrderNo);
     setup.inputs.addComboBox(ui->CboSuppName);

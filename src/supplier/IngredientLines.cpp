@@ -44,7 +44,6 @@ void IngredientLinesWindow::setUpIngredients(const Ingredients &ingredients,
     setup.cancelEnablesInputs = true;
     setup.lookUpOnChange = false;
     setup.noLookupInAdd = false;
-    setup.missKeepsFocus = true;
     fillList();
 }
 

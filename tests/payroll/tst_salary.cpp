@@ -1030,8 +1030,8 @@ private slots:
     }
 
     // Through the real search window: in delete mode, Search, pick the second Asha's
-    // March salary, Back, then Tab through the worker, month and year boxes changing
-    // nothing. The year box's lookup keeps that worker's salary, and Alt+D, Yes deletes
+    // March salary, Back, then from the worker list Tab through the month and year boxes
+    // changing nothing. The year box's lookup keeps that worker's salary, and Alt+D, Yes deletes
     // it alone, not the first Asha's salary of the same month.
     void namesakeSalaryDeletedThroughTheSearch()
     {
@@ -1061,9 +1061,10 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), f->main.window());
         QCOMPARE(boxes(), QStringList({"6", "1", "March", "2025", "20", "4100"}));
 
-        // From Search the Tab wraps round to the worker list, then on through the boxes.
-        QCOMPARE(f->focused(), QStringLiteral("CmdSearch"));
-        for (const char *next : {"CboWorkerName", "CboMonth", "CboYear", "CmdSave"}) {
+        // Delete greyed out Add, which had the focus: the focus went to the worker list,
+        // the first input; Tab goes on through the boxes.
+        QCOMPARE(f->focused(), QStringLiteral("CboWorkerName"));
+        for (const char *next : {"CboMonth", "CboYear", "CmdSave"}) {
             f->tab();
             QCOMPARE(f->focused(), QString::fromLatin1(next));
         }

@@ -127,8 +127,8 @@ private slots:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A field's text ends where the next item on its line begins (else at the body's
-    // right edge), cut there with "…"; its position stays. A 15-letter raw material on
+    // A field's text ends where the next item on its line begins (else at the page's
+    // right margin), cut there with "…"; its position stays. A 15-letter raw material on
     // the supplier invoice stops short of its quantity.
     void fieldsStopAtTheNextItem()
     {
@@ -155,12 +155,12 @@ private slots:
         QFontMetricsF metrics(drawn);
         QVERIFY(metrics.horizontalAdvance(name.text) <=
                 name.rect.width() * metrics.fontDpi() + 0.5);
-        // Short texts whole, each to the next item; the last to the body's right edge.
+        // Short texts whole, each to the next item; the last to the page's right margin.
         QCOMPARE(quantity.text, QStringLiteral("5"));
         QCOMPARE(placed(quantity, kMargin + 2.4, lineTop), QString());
         QVERIFY(near(quantity.rect.right(), rate.rect.left()));
         QCOMPARE(rate.text, QStringLiteral("90"));
-        QVERIFY(near(rate.rect.right(), kMargin + 6.20));
+        QVERIFY(near(rate.rect.right(), reports::a4PaperSize().width() - kMargin));
         // A name that fits is not cut.
         QCOMPARE(itemsWithText(page, "Rice").size(), 2);
     }

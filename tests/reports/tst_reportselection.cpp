@@ -384,16 +384,15 @@ private slots:
             << "FrmCustInvReport" << QStringList{"2"} << "DataReport7"
             << "" << QStringList{"12/02/2008 10:05:00"}
             << QStringList{"Kheer", "Tomato Soup", "Samosa"};
-        // The order's date ends at the body's right edge, cut there.
         QTest::newRow("supplier order typed with blanks around")
             << "SuppOrdReport" << QStringList{"  1 "} << "DataReport5"
-            << "" << QStringList{"Rice", "Oil", "Rice", "05/02/2008 09:1…"} << QStringList{};
+            << "" << QStringList{"Rice", "Oil", "Rice", "05/02/2008 09:15:00"} << QStringList{};
         QTest::newRow("supplier order 2 without lines")
             << "SuppOrdReport" << QStringList{"2"} << "DataReport5"
-            << "" << QStringList{"05/02/2008 09:1…"} << QStringList{"Rice", "Oil"};
+            << "" << QStringList{"05/02/2008 09:15:00"} << QStringList{"Rice", "Oil"};
         QTest::newRow("supplier order no order has")
             << "SuppOrdReport" << QStringList{"99"} << "DataReport5"
-            << "" << QStringList{} << QStringList{"Rice", "Oil", "05/02/2008 09:1…"};
+            << "" << QStringList{} << QStringList{"Rice", "Oil", "05/02/2008 09:15:00"};
         QTest::newRow("supplier order not a number")
             << "SuppOrdReport" << QStringList{"abc"} << ""
             << "The supplier order number \"abc\" is not a whole number." << QStringList{}

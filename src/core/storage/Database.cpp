@@ -561,6 +561,25 @@ Query::Stored Query::stored(int column) const
 
 QString Query::text(const QString &column) const { return text(requireIndex(column)); }
 
+QVariant Query::value(int column) const
+{
+    sqlite3_stmt *statement = m_statement.get();
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant(text(column));
+    }
+}
+
 bool Query::isNull(const QString &column) const
 {
     return sqlite3_column_type(m_statement.get(), requireIndex(column)) == SQLITE_NULL;

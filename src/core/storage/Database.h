@@ -189,6 +189,9 @@ public:
         }
     }
     QString text(const QString &column) const;
+    // A value as stored, in its own type: invalid for a missing value, qint64, double,
+    // QString or QByteArray (what a comparison with a later read of the row needs).
+    QVariant value(int column) const;
     bool isNull(const QString &column) const;
     double number(const QString &column) const;
     qint64 integer(const QString &column) const;

@@ -80,7 +80,7 @@ double boxHeight(const LayoutItem &item)
 }
 
 // Where a field's text must end: at the left edge of the nearest item to its right on
-// the same line, else at its own box's right edge, else at the body's right edge.
+// the same line, else at its own box's right edge, else at the right margin of the page.
 double fieldRight(const LayoutSection &section, const LayoutItem &field, double bodyWidth)
 {
     double right = field.width > 0 ? field.left + field.width : bodyWidth;
@@ -236,7 +236,11 @@ void ReportDocument::resolve(const PlacedSection &placed, int pageNumber, Bindin
         if (item.kind == LayoutItem::Kind::Field) {
             // A field never runs over the item after it.
             static const InchMetrics metrics;
-            shownWidth = fieldRight(items, item, layout.bodyWidth) - item.left;
+            // A field without a box of its own may run to the right margin (a layout
+            // narrower than the page leaves that room free).
+            const double pageBody =
+                std::max(layout.bodyWidth, m_paperSize.width() - 2 * layout.margin);
+            shownWidth = fieldRight(items, item, pageBody) - item.left;
             out.text = metrics.fitted(out.text, out.font, shownWidth);
         }
         out.rect = QRectF(left + item.left, top, shownWidth, boxHeight(item));

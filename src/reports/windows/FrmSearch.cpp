@@ -11,6 +11,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QTabBar>
 
@@ -118,13 +119,56 @@ FrmSearch::FrmSearch(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->CmdCIBack, &QPushButton::clicked, this, &FrmSearch::CmdCIBack_Click);
     connect(ui->CmdSOBack, &QPushButton::clicked, this, &FrmSearch::CmdSOBack_Click);
 
+    m_tabControls = {
+        {ui->CboWorkerName, ui->CboMonth, ui->CboYear, ui->CmdSearch, ui->CmdBack, ui->LstSearch},
+        {ui->CboOrderNo, ui->CboCName, ui->CmdCOSearch, ui->CmdCoBack, ui->LstCustSearch},
+        {ui->CboCInvoiceNo, ui->CboCInvName, ui->CmdCISearch, ui->CmdCIBack, ui->LstCInv},
+        {},
+        {ui->CboSOrderNo, ui->CboSName, ui->CmdSOSearch, ui->CmdSOBack, ui->LstSOrd}};
+    connect(ui->SSTab1, &QTabWidget::currentChanged, this, &FrmSearch::focusFirstFilter);
+
     platform::WindowTracker::track(this);
     ui->SSTab1->setCurrentIndex(0);
     fillCombo();
     platform::centreOnScreen(this);
+    focusFirstFilter();
 }
 
 FrmSearch::~FrmSearch() = default;
+
+QList<QWidget *> FrmSearch::tabRing() const
+{
+    const int tab = ui->SSTab1->currentIndex();
+    QList<QWidget *> ring =
+        tab >= 0 && tab < m_tabControls.size() ? m_tabControls.at(tab) : QList<QWidget *>();
+    ring << ui->SSTab1->tabBar();
+    return ring;
+}
+
+void FrmSearch::focusFirstFilter() { tabRing().constFirst()->setFocus(Qt::OtherFocusReason); }
+
+QWidget *FrmSearch::focusWhenBroughtForward() { return tabRing().constFirst(); }
+
+bool FrmSearch::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> ring = tabRing();
+    QWidget *focus = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < ring.size() && at < 0; ++i)
+        if (focus && (ring.at(i) == focus || ring.at(i)->isAncestorOf(focus)))
+            at = i;
+    // From outside the ring (nothing focused yet) Tab starts at its beginning.
+    if (at < 0)
+        at = next ? ring.size() - 1 : 0;
+    for (qsizetype step = 1; step <= ring.size(); ++step) {
+        QWidget *candidate = ring.at((at + (next ? step : -step) + ring.size()) % ring.size());
+        if (candidate->isEnabled() && candidate->isVisible()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
 
 void FrmSearch::setUpLooks()
 {
