@@ -3,6 +3,7 @@
 #include "platform/ReportRows.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTreeView>
 
@@ -100,6 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
@@ -111,6 +113,7 @@ private:
     ReportListModel *m_model;
     QList<int> m_hidden;
     bool m_equalWidths = false;
+    QHash<QString, int> m_widths; // texts measured in the list's font, by text
 };
 
 } // namespace platform
