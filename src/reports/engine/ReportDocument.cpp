@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace reports {
 
@@ -47,7 +48,8 @@ bool isPlainNumber(const QString &value)
     return !core::tooLargeNumber(value);
 }
 
-// Measures texts as a printer draws them: at a fine resolution, in inches.
+// Measures texts as a printer draws them: at a fine resolution, in inches. The metrics
+// of each font are made once (a report uses a handful of fonts over many fields).
 class InchMetrics
 {
 public:
@@ -58,19 +60,33 @@ public:
     }
     // The text cut to the width with "…" at its end, or the text itself when it fits
     // (on one line, as it is drawn).
-    QString fitted(const QString &text, const QFont &font, double width) const
+    QString fitted(const QString &text, const QFont &font, double width)
     {
-        const QFontMetricsF metrics(font, &m_device);
+        const QFontMetricsF &metrics = metricsOf(font);
+        const double room = width * kDpi;
+        // Even at the font's widest character the text fits: nothing to measure.
+        if (text.size() * metrics.maxWidth() <= room)
+            return text;
         QString line = text;
         line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-        if (metrics.horizontalAdvance(line) <= width * kDpi)
+        if (metrics.horizontalAdvance(line) <= room)
             return text;
-        return metrics.elidedText(line, Qt::ElideRight, width * kDpi);
+        return metrics.elidedText(line, Qt::ElideRight, room);
     }
 
 private:
+    const QFontMetricsF &metricsOf(const QFont &font)
+    {
+        for (const auto &[known, metrics] : m_metrics)
+            if (known == font)
+                return metrics;
+        m_metrics.emplace_back(font, QFontMetricsF(font, &m_device));
+        return m_metrics.back().second;
+    }
+
     static constexpr double kDpi = 1200;
     QImage m_device;
+    std::deque<std::pair<QFont, QFontMetricsF>> m_metrics;
 };
 
 // The height of a text item's box: its own, or one line of its font.
@@ -235,7 +251,7 @@ void ReportDocument::resolve(const PlacedSection &placed, int pageNumber, Bindin
         double shownWidth = width;
         if (item.kind == LayoutItem::Kind::Field) {
             // A field never runs over the item after it.
-            static const InchMetrics metrics;
+            thread_local InchMetrics metrics;
             // A field without a box of its own may run to the right margin (a layout
             // narrower than the page leaves that room free).
             const double pageBody =
