@@ -182,6 +182,21 @@ double valueOf(const Scanned &s)
 
 double leadingNumber(const QString &text)
 {
+    // The common case first: blanks, then up to 15 digits that end the number (every
+    // such value is exact in a double, as strtod would give it).
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const qsizetype first = i;
+    qint64 whole = 0;
+    while (i < n && i - first < 15 && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9')
+        whole = whole * 10 + (text.at(i++).unicode() - '0');
+    if (i > first) {
+        const char16_t next = i < n ? text.at(i).unicode() : u' ';
+        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E')
+            return double(whole);
+    }
     const double value = valueOf(scanLeadingNumber(text));
     return std::isfinite(value) ? value : 0.0;
 }
