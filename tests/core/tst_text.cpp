@@ -46,6 +46,10 @@ private slots:
         QTest::newRow("bare exponent letter") << "3e" << 3.0;
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("leading zeros") << "0005" << 5.0;
+        QTest::newRow("digits then exponent") << " 12e2" << 1200.0;
+        QTest::newRow("fifteen digits") << "123456789012345x" << 123456789012345.0;
+        QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0;
+        QTest::newRow("many digits") << "98765432109876543210" << 98765432109876543210.0;
     }
     void leadingNumber()
     {
