@@ -1,6 +1,7 @@
 // The command-line tool that makes logins: hashes, never the password itself.
 #include "core/storage/Database.h"
 #include "core/storage/Password.h"
+#include "support/RawSql.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -85,6 +86,33 @@ private slots:
 
         QVERIFY(runTool({"--database", dir.filePath("new.mdb")}, "pw\n") != 0); // no name
         QVERIFY(runTool({"anna", "--database", dir.filePath("new.mdb")}, "   \n") != 0);
+    }
+
+    // Another program's file put in place of db1.mdb after a crash left a journal: the
+    // tool refuses it and leaves the file and the journal as they are.
+    void refusesAForeignFileBesideAJournal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        testing::crashWhileCreating(path);
+        QByteArray jet(3000, 'j');
+        jet.replace(0, 4, QByteArray(4, '\0'));
+        jet.replace(4, 15, "Standard Jet DB");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(jet);
+        file.close();
+        QFile journal(path + "-journal");
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QByteArray journalBytes = journal.readAll();
+        journal.close();
+        QString errors;
+        QVERIFY(runTool({"anna", "--database", path}, "pw\n", &errors) != 0);
+        QVERIFY2(errors.contains("Microsoft Access (Jet)"), qPrintable(errors));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), jet);
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QCOMPARE(journal.readAll(), journalBytes);
     }
 
     // Ctrl+C at the hidden password prompt of a terminal gives the terminal its echo back.

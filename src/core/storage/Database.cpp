@@ -44,6 +44,18 @@ void checkHeader(const QString &path)
                               .arg(path));
 }
 
+// Whether a file that has a journal beside it may be a first creation cut short: it is
+// shorter than a header, or its header's place holds only zeros.
+bool mayBeCutShort(const QString &path)
+{
+    constexpr qsizetype kHeader = 16;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(kHeader);
+    return head.size() < kHeader || head == QByteArray(kHeader, '\0');
+}
+
 QString placeholders(qsizetype n)
 {
     QStringList marks;
@@ -147,10 +159,12 @@ Db::Db(const QString &path, OpenMode mode) : m_path(path)
     const bool existed = info.exists();
     if (!existed && mode == OpenMode::ExistingOnly)
         throw DatabaseRefused(QStringLiteral("The database file %1 is missing or empty.").arg(path));
-    // A file left with a hot journal is read only after SQLite has rolled the journal
-    // back: its first bytes may not be the final ones yet.
+    // A file left with a hot journal is judged again after SQLite has rolled the journal
+    // back. Before that, SQLite would write the journal into any file of this name, so
+    // only a file that may be a first creation cut short (nothing or zeros where the
+    // header goes) or that already starts as an SQLite database is let through.
     const bool hotJournal = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
-    if (existed && info.size() > 0 && !hotJournal)
+    if (existed && info.size() > 0 && !(hotJournal && mayBeCutShort(path)))
         checkHeader(path);
 
     // Each connection is used by one thread only, so SQLite need not lock it per call.
