@@ -88,6 +88,44 @@ private slots:
         QVERIFY(runTool({"anna", "--database", dir.filePath("new.mdb")}, "   \n") != 0);
     }
 
+    // A password is taken as UTF-8 text of at most 1,024 bytes; anything else is refused
+    // before the file is touched, so that two different byte strings never become one
+    // password and a huge input is not hashed.
+    void passwordsItTakes_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("said"); // empty: taken
+        QTest::newRow("not UTF-8") << QByteArray("pass\xffword") << "not valid UTF-8";
+        QTest::newRow("a lone continuation byte") << QByteArray("\x80") << "not valid UTF-8";
+        QTest::newRow("1,025 bytes") << QByteArray(1025, 'a') << "longer than 1024 bytes";
+        QTest::newRow("1,024 bytes and a carriage return")
+            << QByteArray(1024, 'b') + "\r" << "";
+        QTest::newRow("1,024 bytes of two-byte letters")
+            << QString(512, QChar(0xe4)).toUtf8() << "";
+        QTest::newRow("20 MB") << QByteArray(20 << 20, 'c') << "longer than 1024 bytes";
+    }
+    void passwordsItTakes()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        QString errors;
+        const int code = runTool({"anna", "--database", path}, password + "\n", &errors);
+        if (!said.isEmpty()) {
+            QVERIFY(code != 0);
+            QVERIFY2(errors.contains(said) && errors.contains("nothing was changed"),
+                     qPrintable(errors));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QCOMPARE(code, 0);
+        core::Db db(path, core::Db::OpenMode::ExistingOnly);
+        core::Query q(db, "SELECT password FROM loginmaster");
+        QVERIFY(q.next());
+        QVERIFY(core::verifyPassword(QString::fromUtf8(password).remove('\r'), q.text(0)));
+    }
+
     // Another program's file put in place of db1.mdb after a crash left a journal: the
     // tool refuses it and leaves the file and the journal as they are.
     void refusesAForeignFileBesideAJournal()
