@@ -183,7 +183,9 @@ private slots:
             db.execute("INSERT INTO NoSuchTable VALUES (1)");
             QFAIL("no error");
         } catch (const core::DbError &e) {
-            QVERIFY2(e.text().contains("no such table"), qPrintable(e.text()));
+            // A table the program does not have is no damage of the file.
+            QVERIFY2(e.text().contains("no such table") && !e.text().contains("damaged"),
+                     qPrintable(e.text()));
         }
         // Names that are not plain identifiers never reach a statement.
         QVERIFY_THROWS_EXCEPTION(core::DbError,
@@ -288,6 +290,66 @@ private slots:
         }
         QCOMPARE(readAll(path), bytes);
         QCOMPARE(readAll(path + "-journal"), journal);
+    }
+
+    // A file damaged before or while it is used: every failure it causes says that the
+    // file is damaged, that nothing was stored and what to do, and keeps SQLite's text.
+    void damagedFileSaysSo_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("when"); // "opening", "reading" or "writing"
+        QTest::addColumn<QString>("own");
+        using testing::Damage;
+        QTest::newRow("a page, then a list read")
+            << int(Damage::TablePage) << "reading" << "database disk image is malformed";
+        QTest::newRow("a page, then a row written")
+            << int(Damage::TablePage) << "writing" << "database disk image is malformed";
+        QTest::newRow("its schema, then opened")
+            << int(Damage::Schema) << "opening" << "malformed database schema (Customer)";
+        QTest::newRow("cut to nothing, then a list read")
+            << int(Damage::CutToNothing) << "reading" << "no such table: Customer";
+        QTest::newRow("cut to nothing, then a row written")
+            << int(Damage::CutToNothing) << "writing" << "no such table: Customer";
+        QTest::newRow("its header overwritten, then a list read")
+            << int(Damage::Header) << "reading" << "file is not a database";
+    }
+    void damagedFileSaysSo()
+    {
+        QFETCH(int, damage);
+        QFETCH(QString, when);
+        QFETCH(QString, own);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        {
+            Db made(path, Db::OpenMode::CreateIfMissing);
+            made.transaction([&] {
+                for (int id = 1; id <= 40; ++id)
+                    made.insertRow("Customer", {{"CustomerId", id}, {"Name", QString(90, 'n')}});
+            });
+        }
+        QString text;
+        try {
+            std::unique_ptr<Db> db;
+            if (when != "opening")
+                db = std::make_unique<Db>(path, Db::OpenMode::ExistingOnly);
+            testing::damage(path, testing::Damage(damage));
+            if (!db)
+                db = std::make_unique<Db>(path, Db::OpenMode::ExistingOnly);
+            if (when == "reading")
+                testing::storedRows(*db, "SELECT * FROM Customer ORDER BY CustomerId");
+            else
+                db->insertRow("Customer", {{"CustomerId", 41}, {"Name", "Ravi"}});
+            QFAIL("no failure");
+        } catch (const core::DatabaseRefused &e) {
+            QFAIL(qPrintable("refused as not the program's: " + e.text()));
+        } catch (const core::DbError &e) {
+            text = e.text();
+        }
+        QVERIFY2(text.startsWith("The database file " + path + " is damaged, so nothing was "
+                                 "stored. Close the program and put back") &&
+                     text.contains("the copy of it made as the README says") &&
+                     text.contains("\n(" + own),
+                 qPrintable(text));
     }
 
     // Each failure says in plain words what happened to which file, and keeps SQLite's

@@ -3,6 +3,7 @@
 #include "support/FaultRun.h"
 #include "support/FaultVfs.h"
 #include "support/MasterWindowChecks.h"
+#include "support/RawSql.h"
 #include "support/StoredRows.h"
 #include "support/WindowFixture.h"
 
@@ -85,6 +86,52 @@ private slots:
                                                     "ORDER BY SupplierId"),
                  adding ? QList<QStringList>({{"1", "Ann"}, {"2", "Bob "}})
                         : QList<QStringList>({{"1", "Bob "}}));
+    }
+
+    // db1.mdb damaged while the window is open: the window's next statement says that
+    // the file is damaged and what to do, in an OK box, and the window stays as it was.
+    void damagedWhileOpen_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("cut to nothing") << int(testing::Damage::CutToNothing)
+                                        << "no such table: Supplier";
+        QTest::newRow("a page of its rows") << int(testing::Damage::TablePage)
+                                            << "database disk image is malformed";
+    }
+    void damagedWhileOpen()
+    {
+        QFETCH(int, damage);
+        QFETCH(QString, own);
+        testing::WindowFixture f;
+        testing::MasterWindowChecks c(
+            f, {"TxtSupplierId",
+                {"TxtName", "TxtAddress", "TxtPinCode", "TxtPhone", "TxtMobile"},
+                "LstSupplierDetails"});
+        f.folder.db().transaction([&] {
+            for (int id = 3; id <= 90; id += 3)
+                f.folder.db().execute("INSERT INTO Supplier VALUES (?, ?, '1 Road', '560001', "
+                                      "'0801', '')",
+                                      {id, QStringLiteral("Supplier %1").arg(id)});
+        });
+        QVERIFY(f.open(kMenu));
+        f.clickRow("LstSupplierDetails", 1);
+        f.click("cmdUpdate");
+        f.setText("TxtName", "Bob");
+        const QStringList typed = c.boxTexts();
+        const QString path = f.folder.databasePath();
+        testing::damage(path, testing::Damage(damage), "Supplier");
+        f.responder.expect(platform::MsgAnswer::Ok);
+        f.click("CmdSave");
+        QCOMPARE(f.responder.boxes().size(), 1);
+        const platform::MsgRecord box = f.responder.last();
+        QVERIFY2(box.text.startsWith("The database file " + path + " is damaged, so nothing "
+                                     "was stored. Close the program and put back") &&
+                     box.text.endsWith("\n(" + own + ")"),
+                 qPrintable(box.text));
+        QCOMPARE(box.buttons, platform::MsgButtons::Ok);
+        QCOMPARE(c.mode(), QStringLiteral("UPDATE"));
+        QCOMPARE(c.boxTexts(), typed);
     }
 };
 

@@ -104,10 +104,34 @@ QString quotedName(const QString &name)
     return QLatin1Char('"') + bare + QLatin1Char('"');
 }
 
+namespace {
+// A statement of this program found one of its own tables missing from a file that had
+// it when it was opened: the file was cut short or replaced meanwhile.
+bool missesOwnTable(int code, const QString &sqliteText)
+{
+    static const QString prefix = QStringLiteral("no such table: ");
+    if ((code & 0xff) != SQLITE_ERROR || !sqliteText.startsWith(prefix))
+        return false;
+    QString table = sqliteText.mid(prefix.size());
+    if (table.startsWith(QLatin1String("main."), Qt::CaseInsensitive))
+        table = table.mid(5);
+    for (const SchemaTable &own : schemaTables())
+        if (own.name.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString databaseErrorText(int code, const QString &path, const QString &sqliteText)
 {
     QString plain;
-    if (code == SQLITE_READONLY_DBMOVED)
+    if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
+        plain = QStringLiteral("The database file %1 is damaged, so nothing was stored. Close "
+                               "the program and put back, in place of db1.mdb, the copy of it "
+                               "made as the README says (while the program was closed); then "
+                               "start the program again.");
+    else if (code == SQLITE_READONLY_DBMOVED)
         plain = QStringLiteral("The database file %1 was moved, renamed, deleted or replaced "
                                "while the program was running, so nothing more can be read "
                                "from it or stored in it. Put db1.mdb back in the program's "
@@ -235,6 +259,7 @@ Db::Db(const QString &path, OpenMode mode) : m_path(path)
                 }
             });
         }
+        m_isOurs = true;
     } catch (const DbError &) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -275,7 +300,10 @@ void Db::failWith(const DbError &error)
 
 void Db::fail(int code)
 {
-    const DbError error(databaseErrorText(code, m_path, lastError(m_db, code)), code);
+    const QString own = lastError(m_db, code);
+    // One of the program's tables gone from its own file is told as damage.
+    const int toldAs = m_isOurs && missesOwnTable(code, own) ? SQLITE_CORRUPT : code;
+    const DbError error(databaseErrorText(toldAs, m_path, own), code);
     failWith(error);
     throw error;
 }

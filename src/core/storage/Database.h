@@ -126,6 +126,7 @@ private:
 
     QString m_path;
     sqlite3 *m_db = nullptr;
+    bool m_isOurs = false; // the file was found (or made) the program's database
     std::vector<Level> m_levels; // one per open transaction or savepoint, innermost last
 };
 
@@ -210,7 +211,8 @@ private:
 QString quotedName(const QString &name);
 
 // The plain text of a failure of SQLite (its extended result code) on the file at path,
-// followed by SQLite's own text.
+// followed by SQLite's own text. A damaged file (SQLite's corrupt and not-a-database
+// codes) says so and what to do.
 QString databaseErrorText(int code, const QString &path, const QString &sqliteText);
 
 } // namespace core
