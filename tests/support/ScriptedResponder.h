@@ -31,6 +31,8 @@ public:
     int unexpected() const { return m_unexpected; }
     void failOnUnread(bool on) { m_failOnUnread = on; }
     int pending() const { return int(m_answers.size()); }
+    // Forgets the answers queued that no box has taken.
+    void dropPending() { m_answers.clear(); }
     void clear();
 
 private:

@@ -56,6 +56,16 @@ bool mayBeCutShort(const QString &path)
     return head.size() < kHeader || head == QByteArray(kHeader, '\0');
 }
 
+// The settings of every connection: extended result codes, the wait for another
+// connection's lock, the rollback journal and full syncs. SQLite's result code.
+int configure(sqlite3 *db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyWaitMs);
+    return sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr,
+                        nullptr, nullptr);
+}
+
 QString placeholders(qsizetype n)
 {
     QStringList marks;
@@ -322,10 +332,46 @@ sqlite3_stmt *Db::prepare(const char *sql)
         throw error;
     }
     sqlite3_stmt *statement = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    // A write outside a transaction on a connection that could only read: the file may
+    // have become writable since (see regainWriting).
+    if (rc == SQLITE_OK && statement && m_levels.empty() && !sqlite3_stmt_readonly(statement) &&
+        sqlite3_db_readonly(m_db, "main") == 1) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        regainWriting();
+        rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    }
     if (rc != SQLITE_OK)
         fail(sqlite3_extended_errcode(m_db));
     return statement;
+}
+
+void Db::regainWriting()
+{
+    // SQLite opens a file it may not write for reading only, and such a connection stays
+    // so. Before a write, once the user has allowed writing, the connection is opened
+    // again on the same file; while the file is still read-only it is kept as it is, and
+    // the write fails with the read-only text.
+    if (!m_isOurs || sqlite3_db_readonly(m_db, "main") != 1)
+        return;
+    // A file moved or replaced meanwhile is not the one that was found the program's.
+    int moved = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
+        return;
+    sqlite3 *fresh = nullptr;
+    const QByteArray file = m_path.toUtf8();
+    const bool writable =
+        sqlite3_open_v2(file.constData(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_db_readonly(fresh, "main") == 0 && configure(fresh) == SQLITE_OK;
+    if (!writable) {
+        sqlite3_close_v2(fresh);
+        return;
+    }
+    // Queries still open on the old connection keep it until they are finished.
+    sqlite3_close_v2(m_db);
+    m_db = fresh;
 }
 
 int Db::execute(const char *sql, const QVariantList &params)
@@ -412,6 +458,8 @@ void Db::transaction(const std::function<void()> &work)
 {
     checkUsable();
     const bool outermost = m_levels.empty();
+    if (outermost)
+        regainWriting();
     const QByteArray savepoint = "part" + QByteArray::number(qsizetype(m_levels.size()));
     if (const int rc = control(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT " + savepoint))
         throw DbError(databaseErrorText(rc, m_path, lastError(m_db, rc)), rc);

@@ -115,6 +115,9 @@ private:
 
     // Prepares a statement after checking that this connection may still run one.
     sqlite3_stmt *prepare(const char *sql);
+    // Opens the connection again for writing when it could only read and the file can
+    // now be written.
+    void regainWriting();
     // Refuses when the current transaction has failed or was ended by the database.
     void checkUsable();
     // A statement failed: marks the current transaction failed and throws.
