@@ -18,6 +18,25 @@
 
 namespace {
 const QStringList kMenu{QStringLiteral("&Master"), QStringLiteral("&Supplier Details")};
+const testing::MasterControls kSupplierControls{
+    "TxtSupplierId", {"TxtName", "TxtAddress", "TxtPinCode", "TxtPhone", "TxtMobile"},
+    "LstSupplierDetails"};
+
+// In the supplier window: Add, or a pick of the first row and Update; then other
+// details in the boxes, the name given.
+void editSupplier(testing::WindowFixture &f, bool adding, const QString &name)
+{
+    if (adding) {
+        f.click("cmdAdd");
+    } else {
+        f.clickRow("LstSupplierDetails", 0);
+        f.click("cmdUpdate");
+    }
+    f.setText("TxtName", name);
+    f.setText("TxtAddress", "2 Road");
+    f.setText("TxtPinCode", "560002");
+    f.setText("TxtPhone", "0802");
+}
 
 // A master window whose second row Delete removes, with its seed (rows out of key order,
 // numbers with gaps) and the statement that reads its table.
@@ -95,23 +114,11 @@ private slots:
         // Made before the fixture, so that every connection of the program goes through it.
         testing::FaultVfs vfs;
         testing::WindowFixture f;
-        testing::MasterWindowChecks c(
-            f, {"TxtSupplierId",
-                {"TxtName", "TxtAddress", "TxtPinCode", "TxtPhone", "TxtMobile"},
-                "LstSupplierDetails"});
+        testing::MasterWindowChecks c(f, kSupplierControls);
         f.folder.db().execute("INSERT INTO Supplier VALUES (1, 'Ann', '1 Road', '560001', "
                               "'0801', '')");
         QVERIFY(f.open(kMenu));
-        if (adding) {
-            f.click("cmdAdd");
-        } else {
-            f.clickRow("LstSupplierDetails", 0);
-            f.click("cmdUpdate");
-        }
-        f.setText("TxtName", "Bob ");
-        f.setText("TxtAddress", "2 Road");
-        f.setText("TxtPinCode", "560002");
-        f.type("TxtPhone", "0802");
+        editSupplier(f, adding, "Bob ");
         const QString path = f.folder.databasePath();
         const QString mode = adding ? "ADD" : "UPDATE";
         const QStringList typed = c.boxTexts();
@@ -220,10 +227,7 @@ private slots:
         QFETCH(bool, adding);
         testing::FaultVfs vfs;
         testing::WindowFixture f;
-        testing::MasterWindowChecks c(
-            f, {"TxtSupplierId",
-                {"TxtName", "TxtAddress", "TxtPinCode", "TxtPhone", "TxtMobile"},
-                "LstSupplierDetails"});
+        testing::MasterWindowChecks c(f, kSupplierControls);
         f.folder.db().execute("INSERT INTO Supplier VALUES (4, 'Ann', '1 Road', '560001', "
                               "'0801', '')");
         // The program's connection opened as at a start with the file read-only.
@@ -231,16 +235,7 @@ private slots:
         core::CloseConnection();
         core::OpenConnection();
         QVERIFY(f.open(kMenu));
-        if (adding) {
-            f.click("cmdAdd");
-        } else {
-            f.clickRow("LstSupplierDetails", 0);
-            f.click("cmdUpdate");
-        }
-        f.setText("TxtName", "Bob");
-        f.setText("TxtAddress", "2 Road");
-        f.setText("TxtPinCode", "560002");
-        f.setText("TxtPhone", "0802");
+        editSupplier(f, adding, "Bob");
         const QStringList typed = c.boxTexts();
         f.responder.expect(platform::MsgAnswer::Ok);
         f.click("CmdSave");
@@ -278,10 +273,7 @@ private slots:
         QFETCH(int, damage);
         QFETCH(QString, own);
         testing::WindowFixture f;
-        testing::MasterWindowChecks c(
-            f, {"TxtSupplierId",
-                {"TxtName", "TxtAddress", "TxtPinCode", "TxtPhone", "TxtMobile"},
-                "LstSupplierDetails"});
+        testing::MasterWindowChecks c(f, kSupplierControls);
         f.folder.db().transaction([&] {
             for (int id = 3; id <= 90; id += 3)
                 f.folder.db().execute("INSERT INTO Supplier VALUES (?, ?, '1 Road', '560001', "
