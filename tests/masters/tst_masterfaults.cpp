@@ -141,11 +141,7 @@ private slots:
         };
         const testing::FaultRunOutcome outcome = testing::runUnderFaults(
             vfs, path, testing::FaultVfs::Call(call), code, save);
-        qInfo("%d failure points", outcome.failurePoints);
-        QVERIFY2(outcome.faults.isEmpty(), qPrintable(outcome.faults.join('\n')));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-        QVERIFY(outcome.stored);
-        QVERIFY(outcome.failurePoints > 0);
+        QCOMPARE(testing::runMismatch(outcome, wrong), QString());
         QCOMPARE(testing::storedRows(f.folder.db(), "SELECT SupplierId, Name FROM Supplier "
                                                     "ORDER BY SupplierId"),
                  adding ? QList<QStringList>({{"1", "Ann"}, {"2", "Bob "}})
@@ -201,11 +197,7 @@ private slots:
         };
         const testing::FaultRunOutcome outcome = testing::runUnderFaults(
             vfs, path, testing::FaultVfs::Call(call), code, remove);
-        qInfo("%d failure points", outcome.failurePoints);
-        QVERIFY2(outcome.faults.isEmpty(), qPrintable(outcome.faults.join('\n')));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-        QVERIFY(outcome.stored);
-        QVERIFY(outcome.failurePoints > 0);
+        QCOMPARE(testing::runMismatch(outcome, wrong), QString());
         QCOMPARE(testing::storedRows(f.folder.db(), the.stored), expected);
     }
 
