@@ -1,7 +1,9 @@
-// Saving a new customer order of 100 lines through the order window's Save, beside a
-// bare insert of the same 101 rows by prepared statements in one SQLite transaction on
-// the same file with the same pragmas, in the same run. The last line printed is
-// "ratio R": the median save time over the median bare insert time.
+// Saving a new customer order through the order window's Save, timed from the click
+// until the window's events are processed and the emptied window is painted, beside a
+// bare insert of the same rows (the header and its lines) by prepared statements in one
+// SQLite transaction on the same file with the same pragmas, in the same run. Orders of
+// 10 and of 1,000 lines print their ratio first; the last line printed is "ratio R" at
+// 100 lines: the median save time over the median bare insert time.
 #include "BenchSupport.h"
 #include "core/storage/Database.h"
 #include "core/Module1.h"
@@ -21,12 +23,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kLines = 100;
+constexpr int kMostLines = 1000;
 constexpr int kRuns = 21;
+int g_lines = 0; // the lines of the order measured now
 
 std::vector<double> g_saveTimes;
 std::vector<double> g_bareTimes;
@@ -49,7 +53,7 @@ void seed(core::Db &db)
     db.transaction([&] {
         db.execute("INSERT INTO Customer (CustomerId, Name) VALUES (1, 'Asha')");
         db.execute("INSERT INTO MenuCategory VALUES (1, 'Starters')");
-        for (int item = 1; item <= kLines; ++item)
+        for (int item = 1; item <= kMostLines; ++item)
             db.execute("INSERT INTO Menu VALUES (?, ?, ?, 1)",
                        {item, QStringLiteral("Item %1").arg(item), 10 + item});
     });
@@ -95,7 +99,7 @@ void bareInsert(int number)
     sqlite3_stmt *line = nullptr;
     sqlite3_prepare_v2(g_bare, "INSERT INTO CustOrderChild (OrderNo, MenuItemNo) VALUES (?,?)",
                        -1, &line, nullptr);
-    for (int item = 1; item <= kLines; ++item) {
+    for (int item = 1; item <= g_lines; ++item) {
         sqlite3_bind_int64(line, 1, number);
         sqlite3_bind_int64(line, 2, item);
         sqlite3_step(line);
@@ -105,7 +109,7 @@ void bareInsert(int number)
     sqlite3_exec(g_bare, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-// The window in "ADD" with a full order of 100 lines, as the user leaves it before Save.
+// The window in "ADD" with a full order, as the user leaves it before Save.
 void fillOrder()
 {
     g_window->findChild<QAbstractButton *>(QStringLiteral("cmdAdd"))->click();
@@ -113,7 +117,7 @@ void fillOrder()
     platform::setBoxText(g_window->findChild<QWidget *>(QStringLiteral("TxtDeliveryAddress")),
                          QStringLiteral("5 Hill Road"));
     QList<QStringList> lines;
-    for (int item = 1; item <= kLines; ++item)
+    for (int item = 1; item <= g_lines; ++item)
         lines << QStringList{QStringLiteral("Item %1").arg(item), QString::number(10 + item),
                              QString::number(item)};
     g_window->findChild<platform::ReportList *>(QStringLiteral("LstOrderChild"))->setRows(lines);
@@ -132,28 +136,52 @@ void BM_BareInsert(benchmark::State &state)
     }
 }
 
-// Save: the checks, the transaction of header and lines, the window emptied.
+// Save: the checks, the transaction of header and lines, the window emptied and painted.
 void BM_SaveOrder(benchmark::State &state)
 {
     auto *save = g_window->findChild<QAbstractButton *>(QStringLiteral("CmdSave"));
+    auto *lines = g_window->findChild<platform::ReportList *>(QStringLiteral("LstOrderChild"));
+    bench::PaintWait paint(lines->viewport());
     for (auto _ : state) {
         state.PauseTiming();
         fillOrder();
+        paint.processEventsUntilPainted(); // the filled window painted, as the user sees it
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         save->click();
+        const bool painted = paint.processEventsUntilPainted();
         g_saveTimes.push_back(msSince(start));
-        if (g_window->mode() != QLatin1String("") || g_noBoxes.shown)
-            state.SkipWithError("the order was not saved");
+        if (g_window->mode() != QLatin1String("") || g_noBoxes.shown || lines->rowCount() != 0 ||
+            !painted)
+            state.SkipWithError("the order was not saved and the window painted");
     }
+}
+
+// Both sides for an order of `lines` lines, after a warm-up of one of each; the ratio of
+// the medians.
+double measure(int argc, char **argv, int lines)
+{
+    g_lines = lines;
+    g_bareTimes.clear();
+    g_saveTimes.clear();
+    bareInsert(nextNumber());
+    fillOrder();
+    g_window->findChild<QAbstractButton *>(QStringLiteral("CmdSave"))->click();
+    QApplication::processEvents();
+    const std::string bareName = "BareInsert/" + std::to_string(lines + 1);
+    const std::string saveName = "SaveOrder/" + std::to_string(lines);
+    bench::runInterleaved(argc, argv,
+                          {{bareName.c_str(), BM_BareInsert}, {saveName.c_str(), BM_SaveOrder}},
+                          kRuns);
+    return bench::printRatioLine(std::to_string(lines) + " lines", "bare insert", g_bareTimes,
+                                 "order save", g_saveTimes);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     core::initProgram(folder.path());
@@ -176,18 +204,9 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     g_window = window;
 
-    // Warm-up: one of each.
-    bareInsert(nextNumber());
-    fillOrder();
-    window->findChild<QAbstractButton *>(QStringLiteral("CmdSave"))->click();
-
-    bench::runInterleaved(argc, argv, {{"BareInsert/101", BM_BareInsert}, {"SaveOrder/100", BM_SaveOrder}}, kRuns);
-
-    const double bare = bench::median(g_bareTimes);
-    const double save = bench::median(g_saveTimes);
-    std::printf("median bare insert %.3f ms\n", bare);
-    std::printf("median order save %.3f ms\n", save);
-    std::printf("ratio %.2f\n", bare > 0 ? save / bare : 0.0);
+    measure(argc, argv, 10);
+    measure(argc, argv, 1000);
+    std::printf("ratio %.2f\n", measure(argc, argv, 100));
     delete window;
     sqlite3_close(g_bare);
     core::CloseConnection();

@@ -1,9 +1,12 @@
-// Paginating a worker's salary rows for a month name (the salary report) over 10,000
-// and over 20,000 rows (the pages laid out and every page's items made), beside the
-// command that reads those rows and a bare read of the same statement through the
-// SQLite C interface, in the same run. The last line printed is "ratio R": the median
-// time for 20,000 rows over the median for 10,000 rows, which stays near 2 while
-// pagination is linear in the number of rows.
+// The salary report (a worker's salary rows for a month name). First its preview over
+// 18,000 rows, timed from the report command until the preview's first page is painted,
+// beside the bare side of the command's statement (the same texts made through the
+// SQLite C interface, no Qt) in the same run: the line "first page ratio R1" gives the
+// median preview time over the median bare time. Then the pagination over 10,000 and
+// over 20,000 rows (the pages laid out and every page's items made), beside the command
+// that reads those rows. The last line printed is "ratio R": the median pagination time
+// for 20,000 rows over the median for 10,000 rows, which stays near 2 while pagination
+// is linear in the number of rows.
 #include "app/wiring/Wiring.h"
 #include "BenchSupport.h"
 #include "core/storage/Database.h"
@@ -12,9 +15,12 @@
 #include "core/storage/Program.h"
 #include "reports/engine/DataEnvironment1.h"
 #include "reports/engine/Layouts.h"
+#include "reports/engine/Print.h"
+#include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportRenderer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,9 +35,11 @@
 namespace {
 
 constexpr int kRuns = 9;
+constexpr int kPreviewRuns = 21;
 constexpr int kPaginationRuns = 31;
-// Worker 1 has 20,000 salary rows for March, worker 2 has 10,000.
-const std::map<int, int> kRowsOfWorker = {{1, 20000}, {2, 10000}};
+// Worker 1 has 20,000 salary rows for March, worker 2 has 10,000, worker 3 has 18,000.
+const std::map<int, int> kRowsOfWorker = {{1, 20000}, {2, 10000}, {3, 18000}};
+constexpr int kPreviewWorker = 3;
 // The salary report command's own statement.
 const char *const kStatement =
     "SELECT * FROM WorkerSalary WHERE WorkerId = ? AND PayMonth = ? ORDER BY SalaryId";
@@ -65,20 +73,51 @@ template <typename Work> void timed(benchmark::State &state, const std::string &
     }
 }
 
-// Steps every row and reads every column's text.
-void bareRead(sqlite3 *db)
+// The bare side of the command for a worker: every row of its statement as texts.
+void bareRead(sqlite3 *db, int worker)
 {
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, kStatement, -1, &statement, nullptr);
-    sqlite3_bind_int(statement, 1, 1);
+    sqlite3_bind_int(statement, 1, worker);
     sqlite3_bind_text(statement, 2, "March", -1, SQLITE_STATIC);
-    bench::stepEveryRow(statement);
+    const bench::BareTexts texts = bench::bareTexts(statement);
+    benchmark::DoNotOptimize(texts.text.data());
 }
 
 void BM_BareSqliteRead(benchmark::State &state)
 {
     core::Db db(core::databasePath(), core::Db::OpenMode::ExistingOnly);
-    timed(state, "bare", [&] { bareRead(core::rawHandle(db)); });
+    timed(state, "bare", [&] { bareRead(core::rawHandle(db), 1); });
+}
+
+void BM_BarePreviewRead(benchmark::State &state)
+{
+    core::Db db(core::databasePath(), core::Db::OpenMode::ExistingOnly);
+    for (auto _ : state)
+        bench::timeOnce(g_times["bare preview"],
+                        [&] { bareRead(core::rawHandle(db), kPreviewWorker); });
+}
+
+// The print as the salary report window runs it: the command on its own connection,
+// the pages laid out, the preview shown; until its first page is painted.
+void BM_PreviewFirstPage(benchmark::State &state)
+{
+    const reports::ReportLayout layout = reports::DataReport4();
+    const QStringList values{QString::number(kPreviewWorker), QStringLiteral("March")};
+    for (auto _ : state) {
+        reports::ReportPreview *preview = nullptr;
+        bool painted = false;
+        bench::timeOnce(g_times["preview"], [&] {
+            preview = reports::printReport(layout, values);
+            if (preview)
+                painted = bench::PaintWait(preview->findChild<QLabel *>(QStringLiteral("pageView")))
+                              .processEventsUntilPainted();
+        });
+        if (!preview || !painted || preview->currentPage() != 0 || preview->pageCount() < 2)
+            state.SkipWithError("the preview's first page was not painted");
+        delete preview;
+        QApplication::processEvents();
+    }
 }
 
 // The command as a print runs it: its own connection opened, the rows read as text.
@@ -124,8 +163,7 @@ void BM_PaginateSalaryRows(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication application(argc, argv);
     app::installFontSubstitutions();
     QTemporaryDir folder;
@@ -140,7 +178,19 @@ int main(int argc, char **argv)
             g_data[rows] = environment.Command13(QString::number(worker), QStringLiteral("March"));
     }
 
-    benchmark::Initialize(&argc, argv);
+    // The preview first, its two sides interleaved, each after a warm-up.
+    {
+        core::Db db(core::databasePath(), core::Db::OpenMode::ExistingOnly);
+        bareRead(core::rawHandle(db), kPreviewWorker);
+    }
+    delete reports::printReport(reports::DataReport4(),
+                                {QString::number(kPreviewWorker), QStringLiteral("March")});
+    QApplication::processEvents();
+    bench::runInterleaved(argc, argv,
+                          {{"BarePreviewRead/18000", BM_BarePreviewRead},
+                           {"PreviewFirstPage/18000", BM_PreviewFirstPage}},
+                          kPreviewRuns);
+
     benchmark::RegisterBenchmark("BareSqliteRead/20000", BM_BareSqliteRead)
         ->Iterations(kRuns)
         ->Unit(benchmark::kMillisecond)
@@ -156,6 +206,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    const double barePreview = bench::median(g_times["bare preview"]);
+    const double preview = bench::median(g_times["preview"]);
+    std::printf("median bare read of 18000 rows %.3f ms\n", barePreview);
+    std::printf("median preview until its first page is painted, 18000 rows %.3f ms\n", preview);
+    std::printf("first page ratio %.2f\n", barePreview > 0 ? preview / barePreview : 0.0);
     const double bare = bench::median(g_times["bare"]);
     const double command = bench::median(g_times["command"]);
     const double pages10 = bench::median(g_times["paginate/10000"]);

@@ -4,7 +4,8 @@
 
 namespace core {
 
-// A salary row as the search window hands it back, every value as text.
+// A salary row as the search window hands it back, every value as text. The worker's
+// number tells apart workers of one name; the receiver chooses its worker by it.
 struct SalaryRecord {
     QString salaryId;
     QString workerName;
@@ -12,6 +13,7 @@ struct SalaryRecord {
     QString totalPay;
     QString month;
     QString year;
+    QString workerId;
 };
 
 // Implemented by the order and invoice windows: the search window hands back the

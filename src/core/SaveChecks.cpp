@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportList.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <cmath>
@@ -23,7 +24,7 @@ bool isEmpty(const QWidget *box)
 bool passesChecks(const QList<SaveCheck> &checks)
 {
     for (const SaveCheck &check : checks) {
-        if (!isEmpty(check.box))
+        if (check.refuses ? !check.refuses() : !isEmpty(check.box))
             continue;
         platform::msgBox(check.message);
         if (check.focus && check.focus->isEnabled())
@@ -31,6 +32,36 @@ bool passesChecks(const QList<SaveCheck> &checks)
         return false;
     }
     return true;
+}
+
+QString labelBeside(const QWidget *box)
+{
+    const QWidget *window = box->window();
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy() == box) {
+            QString text = label->text();
+            return trimBlanks(text.remove(QLatin1Char('&')));
+        }
+    return QString();
+}
+
+QString tooLargeMessage(const QString &what)
+{
+    return QStringLiteral("The %1 is too large a number.").arg(what);
+}
+
+SaveCheck numberCheck(QWidget *box)
+{
+    return {box, tooLargeMessage(labelBeside(box)), box,
+            [box] { return tooLargeNumber(platform::boxText(box)); }};
+}
+
+bool numbersHeld(const QList<QWidget *> &boxes)
+{
+    QList<SaveCheck> checks;
+    for (QWidget *box : boxes)
+        checks << numberCheck(box);
+    return passesChecks(checks);
 }
 
 QString typed(const QWidget *box)

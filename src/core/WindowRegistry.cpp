@@ -123,7 +123,10 @@ void WindowRegistry::activate(QWidget *window)
 WindowRegistry::Shown WindowRegistry::bringForwardOrOpen(const QString &name)
 {
     if (QWidget *open = platform::WindowTracker::find(name)) {
-        activate(open);
+        if (auto *chooser = dynamic_cast<FocusWhenBroughtForward *>(open))
+            activateWithFocus(open, chooser->focusWhenBroughtForward());
+        else
+            activate(open);
         return {open, false};
     }
     return {show(name), true};

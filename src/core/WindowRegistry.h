@@ -11,6 +11,15 @@ namespace core {
 // a minimise button as well as without a maximise button.
 inline constexpr char kNoMinimizeButton[] = "noMinimizeButton";
 
+// A window that chooses where the focus goes each time it is brought forward, instead
+// of back where the user left it.
+class FocusWhenBroughtForward
+{
+public:
+    virtual ~FocusWhenBroughtForward() = default;
+    virtual QWidget *focusWhenBroughtForward() = 0;
+};
+
 // Windows are opened by name: the program registers every window's constructor here,
 // so that a window can open another without depending on it.
 class WindowRegistry
@@ -42,7 +51,8 @@ public:
     };
     // Brings the open window of that name forward (its main window activated and its
     // subwindow made active, or the top-level window raised and activated), or opens
-    // it as show() does when none is open.
+    // it as show() does when none is open. The focus goes back where the user left it,
+    // or where a FocusWhenBroughtForward window says.
     static Shown bringForwardOrOpen(const QString &name);
 
     // Makes a shown window the active one and gives the keyboard focus to it.

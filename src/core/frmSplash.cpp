@@ -2,6 +2,7 @@
 #include "ui_frmSplash.h"
 
 #include "core/FrmLogin.h"
+#include "core/Letterhead.h"
 #include "core/WindowNames.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
@@ -13,6 +14,7 @@ namespace core {
 frmSplash::frmSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmSplash>())
 {
     ui->setupUi(this);
+    ui->Label2->setText(letterheadLines().join(QLatin1Char('\n')));
     setObjectName(QLatin1String(core::WindowName::frmSplash));
     setAttribute(Qt::WA_DeleteOnClose);
     // No title bar and no place in the task bar.

@@ -25,8 +25,12 @@ const char *const kInvoiceLines =
     "WHERE CustInvOrdChild.InvoiceNo = ? ORDER BY CustInvOrdChild.rowid";
 const QString kNotPicked =
     QStringLiteral("Order %1 is not the order shown; pick it from the list. Nothing was saved.");
+const QString kNotShownAnyMore = QStringLiteral(
+    "Order %1 is not the order shown; Cancel and load the invoice again. Nothing was saved.");
 const QString kOrderGone =
     QStringLiteral("Order %1 no longer exists, so nothing was saved.");
+const QString kInvoicedAlready =
+    QStringLiteral("Order %1 is invoiced already, so nothing was saved.");
 } // namespace
 
 FrmCustIn::FrmCustIn(QWidget *parent) : MenuItemWindow(parent), ui(new Ui::FrmCustIn)
@@ -39,16 +43,15 @@ FrmCustIn::FrmCustIn(QWidget *parent) : MenuItemWindow(parent), ui(new Ui::FrmCu
                     ui->lblCostMax},
                    kInvoiceLines, QStringLiteral("Plz  First select Menu Category"));
 
-    // Only an entry taken from the open list or by the arrow keys picks an order:
-    // typed text is neither completed nor inserted.
+    // Every choice of an entry picks an order (from the open list, by the arrow keys or
+    // the mouse wheel). Typed text is neither completed nor inserted, and picks nothing:
+    // the combo box reports a typed text equal to an entry as a choice when Return ends
+    // it or the focus leaves the box.
     ui->CboOrderNo->setCompleter(nullptr);
     ui->CboOrderNo->setInsertPolicy(QComboBox::NoInsert);
     ui->CboOrderNo->installEventFilter(this);
-    ui->CboOrderNo->lineEdit()->installEventFilter(this);
-    ui->CboOrderNo->view()->installEventFilter(this);
-    ui->CboOrderNo->view()->viewport()->installEventFilter(this);
     connect(ui->CboOrderNo, &QComboBox::activated, this, [this] {
-        if (m_fromList)
+        if (!m_typedTextEnds)
             orderPicked();
     });
 
@@ -56,6 +59,7 @@ FrmCustIn::FrmCustIn(QWidget *parent) : MenuItemWindow(parent), ui(new Ui::FrmCu
     setup.headerTable = QStringLiteral("CustInvoice");
     setup.numberColumn = QStringLiteral("InvoiceNo");
     setup.linesTable = QStringLiteral("CustInvOrdChild");
+    setup.kind = QStringLiteral("Invoice");
     setup.numberBox = ui->TxtInvoiceNo;
     setup.takeButtons(*ui);
     setup.search = ui->CmdSearch;
@@ -88,10 +92,10 @@ FrmCustIn::FrmCustIn(QWidget *parent) : MenuItemWindow(parent), ui(new Ui::FrmCu
          ui->TxtDeliveryAddress},
     };
     setup.checks += items()->lineAndCostChecks();
+    setup.checks += items()->costFigureChecks();
     setup.lookUpOnChange = false;
     setup.noLookupInAdd = false;
     setup.missEmptiesLines = false;
-    setup.missKeepsFocus = true;
     setup.defaultModeEmptiesLines = true;
     setup.cancelEnablesInputs = true;
     setup.layout = reports::DataReport7;
@@ -113,20 +117,18 @@ void FrmCustIn::DefaultMode()
 
 bool FrmCustIn::eventFilter(QObject *watched, QEvent *event)
 {
-    bool picks = false;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        picks = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-                key == Qt::Key_PageDown ||
-                (watched == ui->CboOrderNo->view() &&
-                 (key == Qt::Key_Return || key == Qt::Key_Enter));
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        picks = watched == ui->CboOrderNo->view()->viewport();
-    }
-    if (picks && !m_fromList) {
-        // The pick is signalled while this event is handled; the flag ends with it.
-        m_fromList = true;
-        QTimer::singleShot(0, this, [this] { m_fromList = false; });
+    if (watched == ui->CboOrderNo && !m_typedTextEnds) {
+        bool ends = event->type() == QEvent::FocusOut;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            ends = key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        if (ends) {
+            // The combo box reports the typed text while this event is handled; the
+            // flag ends with it.
+            m_typedTextEnds = true;
+            QTimer::singleShot(0, this, [this] { m_typedTextEnds = false; });
+        }
     }
     return HeaderLinesWindow::eventFilter(watched, event);
 }
@@ -142,7 +144,6 @@ void FrmCustIn::fillCombo()
 
 void FrmCustIn::orderPicked()
 {
-    m_fromList = false;
     const QVariant number = core::boundNumber(ui->CboOrderNo->currentText());
     if (number.toDouble() == 0)
         return;
@@ -200,16 +201,28 @@ void FrmCustIn::extraWrites(core::Db &db, const QVariant &)
 
 QString FrmCustIn::saveRefusal(core::Db &db)
 {
-    // The invoice must name the order whose customer and lines it shows.
+    // The invoice must name the order whose customer and lines it shows: the order
+    // picked last, or in Update the loaded invoice's own while no other was picked.
     const QVariant order = core::boundNumber(ui->CboOrderNo->currentText());
     const qint64 named = order.toLongLong();
     const bool updating = mode() == QLatin1String("Update");
-    if (named != m_pickedOrder && !(updating && named == m_loadedOrder))
-        return kNotPicked.arg(ui->CboOrderNo->currentText());
+    if (named != m_pickedOrder) {
+        if (!updating || named != m_loadedOrder)
+            return kNotPicked.arg(ui->CboOrderNo->currentText());
+        if (m_pickedOrder != 0) {
+            // The loaded invoice's customer and lines were replaced by the pick.
+            const QString refusal = kNotShownAnyMore.arg(ui->CboOrderNo->currentText());
+            askToLookUpAgain(refusal);
+            return refusal;
+        }
+    }
     if (!updating) {
-        core::Query row(db, "SELECT 1 FROM CustOrder WHERE OrderNo = ?", {order});
+        // A new invoice for an order no other invoice has marked.
+        core::Query row(db, "SELECT InvoiceDone FROM CustOrder WHERE OrderNo = ?", {order});
         if (!row.next())
             return kOrderGone.arg(named);
+        if (row.number(QStringLiteral("InvoiceDone")) != 0)
+            return kInvoicedAlready.arg(named);
     }
     return QString();
 }

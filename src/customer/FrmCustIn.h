@@ -43,8 +43,8 @@ private:
     // The order last picked from the list, and the loaded invoice's own order (0: none).
     qint64 m_pickedOrder = 0;
     qint64 m_loadedOrder = 0;
-    // Set while a key or a click takes an entry from the order list.
-    bool m_fromList = false;
+    // Set while the order box's typed text ends (Return, the focus leaving).
+    bool m_typedTextEnds = false;
 };
 
 } // namespace customer

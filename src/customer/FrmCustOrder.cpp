@@ -29,6 +29,7 @@ FrmCustOrder::FrmCustOrder(QWidget *parent)
     setup.headerTable = QStringLiteral("CustOrder");
     setup.numberColumn = QStringLiteral("OrderNo");
     setup.linesTable = QStringLiteral("CustOrderChild");
+    setup.kind = QStringLiteral("Order");
     setup.numberBox = ui->TxtOrderNo;
     setup.takeButtons(*ui);
     setup.search = ui->CmdSearch;
@@ -61,7 +62,6 @@ FrmCustOrder::FrmCustOrder(QWidget *parent)
     setup.lookUpOnChange = true;
     setup.noLookupInAdd = true;
     setup.missEmptiesLines = true;
-    setup.missKeepsFocus = false;
     setup.layout = reports::DataReport6;
     setup.noNumberToPrint = QStringLiteral("First search the details");
 

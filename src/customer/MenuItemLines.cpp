@@ -49,12 +49,13 @@ void MenuItemLines::listItems()
 
 void MenuItemLines::calCost()
 {
-    const double perPlate = core::leadingNumber(m_c.costPerPlate->text());
-    m_c.costMax->setText(core::plainNumber(core::leadingNumber(m_c.maxPeople->text()) * perPlate));
-    m_c.costMin->setText(core::plainNumber(core::leadingNumber(m_c.minPeople->text()) * perPlate));
+    // A cost that cannot be held exactly shows nothing rather than a rounded figure.
+    const QString perPlate = m_c.costPerPlate->text();
+    m_c.costMax->setText(core::heldProduct(m_c.maxPeople->text(), perPlate));
+    m_c.costMin->setText(core::heldProduct(m_c.minPeople->text(), perPlate));
 }
 
-QStringList MenuItemLines::lineFor(int itemRow, double &price) const
+QStringList MenuItemLines::lineFor(int itemRow) const
 {
     const QString name = core::trimBlanks(m_c.items->text(itemRow, 0));
     const QString item = core::plainNumber(core::leadingNumber(m_c.items->text(itemRow, 1)));
@@ -73,7 +74,6 @@ QStringList MenuItemLines::lineFor(int itemRow, double &price) const
                 priceText = byNumber.text(0);
         }
     }
-    price = core::leadingNumber(priceText);
     return {name, core::trimBlanks(priceText), item};
 }
 
@@ -87,19 +87,39 @@ QList<core::SaveCheck> MenuItemLines::lineAndCostChecks() const
     return {
         {m_c.lines, QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
         {m_c.costPerPlate, QStringLiteral("Plz Enter CostPerPlate For An Order"), m_c.costPerPlate},
+        core::numberCheck(m_c.costPerPlate),
         {m_c.minPeople, QStringLiteral("Plz Enter Minimum No Of People For an Order"),
          m_c.minPeople},
+        core::numberCheck(m_c.minPeople),
         {m_c.maxPeople, QStringLiteral("Plz Enter Maximum No Of People For an Order"),
          m_c.maxPeople},
+        core::numberCheck(m_c.maxPeople),
     };
 }
 
-bool MenuItemLines::refuseWithoutItems(const QString &message) const
+QList<core::SaveCheck> MenuItemLines::costFigureChecks() const
 {
-    if (m_c.items->rowCount() > 0)
-        return false;
-    platform::msgBox(message);
-    return true;
+    // Each cost sits beside its number of people.
+    const auto figure = [this](QLabel *cost, QLineEdit *people) {
+        return core::SaveCheck{
+            cost,
+            core::tooLargeMessage(QStringLiteral("cost for ") + core::labelBeside(people)),
+            people,
+            [this, people] {
+                return core::heldProduct(people->text(), m_c.costPerPlate->text()).isEmpty();
+            }};
+    };
+    return {figure(m_c.costMin, m_c.minPeople), figure(m_c.costMax, m_c.maxPeople)};
+}
+
+bool MenuItemLines::addItemRefused(const QString &message) const
+{
+    if (m_c.items->rowCount() == 0) {
+        platform::msgBox(message);
+        return true;
+    }
+    // Adding an item adds its price to the cost per plate.
+    return !core::numbersHeld({m_c.costPerPlate});
 }
 
 } // namespace customer

@@ -43,21 +43,27 @@ public:
     // Lists the menu items of the chosen category name (of every category of that
     // name), by ItemName, then MenuItemNo.
     void listItems();
-    // The cost figures: max people times cost per plate, then min people times it.
+    // The cost figures: max people times cost per plate, then min people times it;
+    // empty when the exact figure cannot be held.
     void calCost();
     // The line for the item at itemRow: its name, its price by name (the lowest
     // MenuItemNo of that name; when no item carries the name, the row's own item's
     // price), its item number. Throws core::DbError on a database failure.
-    QStringList lineFor(int itemRow, double &price) const;
+    QStringList lineFor(int itemRow) const;
     // A joined line row (ItemName, Price, MenuItemNo) as a line.
     static QStringList lineOf(const QString &name, const QString &price, const QString &item);
 
     // The Save checks both windows end with, in order: at least one line, the cost per
-    // plate, the minimum and the maximum number of people.
+    // plate, the minimum and the maximum number of people, each box filled and its
+    // number one that can be held.
     QList<core::SaveCheck> lineAndCostChecks() const;
+    // The checks that the cost figures over the minimum and the maximum number of
+    // people can be held (for a window that stores them).
+    QList<core::SaveCheck> costFigureChecks() const;
 
-    // Whether the item list has rows; shows the message when not.
-    bool refuseWithoutItems(const QString &message) const;
+    // Whether Add Item is refused: the item list has no rows (the message is shown),
+    // or the cost per plate, which the item's price is added to, is too large.
+    bool addItemRefused(const QString &message) const;
 
 private:
     Controls m_c;

@@ -21,11 +21,8 @@ QStringList MenuItemWindow::lineOf(const core::Query &row) const
     return MenuItemLines::lineOf(row.text(0), row.text(1), row.text(2));
 }
 
-bool MenuItemWindow::addItemRefused() { return m_items->refuseWithoutItems(m_noItemsMessage); }
+bool MenuItemWindow::addItemRefused() { return m_items->addItemRefused(m_noItemsMessage); }
 
-QStringList MenuItemWindow::lineToAdd(int itemRow, double &amount)
-{
-    return m_items->lineFor(itemRow, amount);
-}
+QStringList MenuItemWindow::lineToAdd(int itemRow) { return m_items->lineFor(itemRow); }
 
 } // namespace customer

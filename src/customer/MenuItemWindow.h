@@ -27,7 +27,7 @@ protected:
     const char *linesStatement() const override;
     QStringList lineOf(const core::Query &row) const override;
     bool addItemRefused() override;
-    QStringList lineToAdd(int itemRow, double &amount) override;
+    QStringList lineToAdd(int itemRow) override;
 
 private:
     MenuItemLines *m_items = nullptr;

@@ -17,6 +17,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace documents {
 
 namespace {
@@ -33,6 +35,14 @@ const QString kNothingToChange =
     QStringLiteral("No record has the number %1, so nothing was saved.");
 const QString kNothingToDelete =
     QStringLiteral("No record has the number %1, so nothing was deleted.");
+const QString kChangedNotSaved =
+    QStringLiteral("%1 %2 was changed by another copy of the program after it was shown "
+                   "here, so nothing was saved. Look it up again to see the change.");
+const QString kChangedNotDeleted =
+    QStringLiteral("%1 %2 was changed by another copy of the program after it was shown "
+                   "here, so nothing was deleted. Look it up again to see the change.");
+// An order's invoiced mark: an invoice saved meanwhile changes no order shown.
+const QString kNeverCompared = QStringLiteral("InvoiceDone");
 const QString kSearchWindow = QLatin1String(core::WindowName::FrmSearch);
 
 bool headerExists(core::Db &db, const QString &table, const QString &column,
@@ -117,10 +127,8 @@ void HeaderLinesWindow::setUpDocument(HeaderLinesSetup setup)
                 &HeaderLinesWindow::numberChanged);
 
     m_leaveChecks = new platform::LeaveChecks(this);
-    m_leaveChecks->attach(m_setup.numberBox, [this](QWidget *) {
-        const bool found = lookUp(LookupCause::Left);
-        return found || !m_setup.missKeepsFocus;
-    });
+    m_leaveChecks->attach(m_setup.numberBox,
+                          [this](QWidget *) { return lookUp(LookupCause::Left); });
     m_leaveChecks->exempt(m_setup.cmdCancel);
 
     setAttribute(Qt::WA_DeleteOnClose);
@@ -151,6 +159,8 @@ bool HeaderLinesWindow::eventFilter(QObject *watched, QEvent *event)
 void HeaderLinesWindow::DefaultMode()
 {
     Mode = QStringLiteral("");
+    forgetRecordShown();
+    m_handedBack = false;
     m_modes.apply(true);
     core::setAllEnabled({m_setup.addItem, m_setup.deleteItem}, false);
     if (m_setup.defaultModeEmptiesItems)
@@ -194,6 +204,7 @@ void HeaderLinesWindow::addClicked()
         return;
     // The mode comes first, so that writing the number looks nothing up.
     Mode = kAdd;
+    forgetRecordShown();
     core::ClearInputs(m_setup.inputs);
     emptyLines();
     core::EnableInputs(m_setup.inputs, true);
@@ -208,6 +219,7 @@ void HeaderLinesWindow::updateClicked()
 {
     m_setup.numberBox->setReadOnly(false);
     Mode = kUpdate;
+    forgetRecordShown();
     setSaveCaption(kSave);
     core::EnableInputs(m_setup.inputs, true);
     m_setup.numberBox->setEnabled(true);
@@ -219,6 +231,7 @@ void HeaderLinesWindow::updateClicked()
 void HeaderLinesWindow::deleteClicked()
 {
     Mode = kDelete;
+    forgetRecordShown();
     core::ClearInputs(m_setup.inputs);
     core::EnableInputs(m_setup.inputs, false);
     if (m_setup.deleteEmptiesLines)
@@ -245,6 +258,7 @@ void HeaderLinesWindow::cancelClicked()
 
 void HeaderLinesWindow::receiveRecordNumber(const QString &number)
 {
+    m_handedBack = true;
     platform::setBoxText(m_setup.numberBox, number);
     m_setup.numberBox->setEnabled(true);
     m_setup.cmdCancel->setEnabled(true);
@@ -295,27 +309,43 @@ bool HeaderLinesWindow::lookUp(LookupCause cause)
     if (m_setup.noLookupInAdd && Mode == kAdd)
         return true;
     const QVariant number = core::boundNumber(m_setup.numberBox->text());
+    if (cause == LookupCause::Left) {
+        // Going back into the box and out again keeps what was edited; a number handed
+        // back is loaded whatever is shown.
+        const bool handedBack = std::exchange(m_handedBack, false);
+        if (!handedBack && m_shown && m_shown->number == number)
+            return true;
+    }
     if (number.toDouble() == 0)
         return true;
 
+    StoredRecord read;
     const Copied copied = copyDocument(m_setup.headerTable, m_setup.numberColumn, number,
-                                       linesStatement(), [this](const core::Query &row) {
+                                       linesStatement(), [&](const core::Query &row) {
                                            GetRecords(row);
                                            recordLoaded(row);
+                                           read = storedRecord(core::Conn(), row, number);
                                        });
-    if (copied != Copied::Missing)
+    if (copied == Copied::Found) {
+        m_shown = RecordShown{number, read};
+        m_lookUpAgain.clear();
+        return true;
+    }
+    if (copied == Copied::Failed)
         return true;
 
     if (cause == LookupCause::Typed) {
         // Typing on: the text stays, and what the window showed goes.
         clearAllButNumber();
         emptyLines();
+        m_shown.reset();
         return true;
     }
     platform::msgBox(kNoRecord, platform::MsgButtons::Ok, platform::MsgIcon::Information);
     if (m_setup.missEmptiesInputs) {
         platform::setBoxText(m_setup.numberBox, QString());
         core::ClearInputs(m_setup.inputs);
+        m_shown.reset();
     }
     if (m_setup.missEmptiesLines)
         emptyLines();
@@ -339,15 +369,32 @@ void HeaderLinesWindow::addItemClicked()
             return;
         }
     QStringList line;
-    double amount = 0;
-    if (!core::runDb([&] { line = lineToAdd(itemRow, amount); }) || line.isEmpty())
+    if (!core::runDb([&] { line = lineToAdd(itemRow); }) || line.isEmpty())
+        return;
+    QString total;
+    if (m_setup.amountBox &&
+        !heldTotal(line.value(m_setup.lineAmountColumn), false, total))
         return;
     m_setup.lines->appendRow(line);
     if (m_setup.amountBox)
-        platform::setBoxText(m_setup.amountBox,
-                             core::plainNumber(core::leadingNumber(m_setup.amountBox->text()) +
-                                               amount));
+        platform::setBoxText(m_setup.amountBox, total);
     lineAdded();
+}
+
+bool HeaderLinesWindow::heldTotal(const QString &amount, bool takeOff, QString &total)
+{
+    total = core::heldSum(m_setup.amountBox->text(), amount, takeOff);
+    if (!total.isEmpty())
+        return true;
+    refuseTooLargeTotal();
+    return false;
+}
+
+void HeaderLinesWindow::refuseTooLargeTotal()
+{
+    platform::msgBox(core::tooLargeMessage(core::labelBeside(m_setup.amountBox)));
+    if (m_setup.amountBox->isEnabled())
+        m_setup.amountBox->setFocus(Qt::OtherFocusReason);
 }
 
 void HeaderLinesWindow::deleteItemClicked()
@@ -355,11 +402,12 @@ void HeaderLinesWindow::deleteItemClicked()
     const int row = m_setup.lines->selectedRow();
     if (row < 0)
         return;
+    QString total;
+    if (m_setup.amountBox &&
+        !heldTotal(m_setup.lines->text(row, m_setup.lineAmountColumn), true, total))
+        return;
     if (m_setup.amountBox)
-        platform::setBoxText(
-            m_setup.amountBox,
-            core::plainNumber(core::leadingNumber(m_setup.amountBox->text()) -
-                              core::leadingNumber(m_setup.lines->text(row, m_setup.lineAmountColumn))));
+        platform::setBoxText(m_setup.amountBox, total);
     m_setup.lines->removeSelectedRow();
 }
 
@@ -370,9 +418,14 @@ bool HeaderLinesWindow::deleteRecord()
         return false;
     const QVariant number = core::boundNumber(m_setup.numberBox->text());
     bool missing = false;
+    bool changed = false;
     if (!core::runDb([&] {
             core::Db &db = core::Conn();
             db.transaction([&] {
+                if (changedSinceShown(db, number)) {
+                    changed = true;
+                    return;
+                }
                 if (!headerExists(db, m_setup.headerTable, m_setup.numberColumn, number)) {
                     missing = true;
                     return;
@@ -382,11 +435,76 @@ bool HeaderLinesWindow::deleteRecord()
             });
         }))
         return false;
+    if (changed) {
+        refuseChanged(number, true);
+        return false;
+    }
     if (missing) {
         platform::msgBox(kNothingToDelete.arg(number.toString()));
         return false;
     }
     return true;
+}
+
+HeaderLinesWindow::StoredRecord HeaderLinesWindow::storedRecord(core::Db &db,
+                                                                const core::Query &header,
+                                                                const QVariant &number) const
+{
+    StoredRecord record;
+    for (int column = 0; column < header.columnCount(); ++column)
+        if (header.columnName(column).compare(kNeverCompared, Qt::CaseInsensitive) != 0)
+            record.header << header.value(column);
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
+                            .arg(core::quotedName(m_setup.linesTable),
+                                 core::quotedName(m_setup.numberColumn));
+    core::Query lines(db, sql, {number});
+    while (lines.next()) {
+        QVariantList line;
+        for (int column = 0; column < lines.columnCount(); ++column)
+            line << lines.value(column);
+        record.lines << line;
+    }
+    return record;
+}
+
+std::optional<HeaderLinesWindow::StoredRecord>
+HeaderLinesWindow::readStored(core::Db &db, const QVariant &number) const
+{
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                            .arg(core::quotedName(m_setup.headerTable),
+                                 core::quotedName(m_setup.numberColumn));
+    core::Query header(db, sql, {number});
+    if (!header.next())
+        return std::nullopt;
+    return storedRecord(db, header, number);
+}
+
+bool HeaderLinesWindow::changedSinceShown(core::Db &db, const QVariant &number) const
+{
+    const std::optional<StoredRecord> now = readStored(db, number);
+    if (!m_shown || m_shown->number != number)
+        return now.has_value();
+    return !now || *now != m_shown->read;
+}
+
+void HeaderLinesWindow::refuseChanged(const QVariant &number, bool deleting)
+{
+    const QString text = (deleting ? kChangedNotDeleted : kChangedNotSaved)
+                             .arg(m_setup.kind, core::plainNumber(number.toDouble()));
+    askToLookUpAgain(text);
+    platform::msgBox(text);
+}
+
+void HeaderLinesWindow::askToLookUpAgain(const QString &refusal)
+{
+    m_shown.reset();
+    m_lookUpAgain = refusal;
+}
+
+void HeaderLinesWindow::forgetRecordShown()
+{
+    m_shown.reset();
+    m_lookUpAgain.clear();
 }
 
 // The lines under the header's number, by one insert prepared for the first line's
@@ -414,7 +532,7 @@ void HeaderLinesWindow::writeLines(core::Db &db, const QVariant &number)
 
 bool HeaderLinesWindow::write()
 {
-    enum class Outcome { Written, Taken, Missing, Refused };
+    enum class Outcome { Written, Taken, Missing, Refused, Changed };
     Outcome outcome = Outcome::Written;
     QString refusal;
     int proposed = 0;
@@ -426,6 +544,10 @@ bool HeaderLinesWindow::write()
             if (adding && headerExists(db, m_setup.headerTable, m_setup.numberColumn, number)) {
                 outcome = Outcome::Taken;
                 proposed = core::nextRecordNumber(m_setup.headerTable, m_setup.numberColumn);
+                return;
+            }
+            if (!adding && changedSinceShown(db, number)) {
+                outcome = Outcome::Changed;
                 return;
             }
             refusal = saveRefusal(db);
@@ -468,6 +590,9 @@ bool HeaderLinesWindow::write()
     case Outcome::Refused:
         platform::msgBox(refusal);
         return false;
+    case Outcome::Changed:
+        refuseChanged(number, false);
+        return false;
     }
     return false;
 }
@@ -486,6 +611,10 @@ void HeaderLinesWindow::saveClicked()
 {
     if (!core::passesChecks(m_setup.checks))
         return;
+    if ((Mode == kUpdate || Mode == kDelete) && !m_lookUpAgain.isEmpty()) {
+        platform::msgBox(m_lookUpAgain);
+        return;
+    }
     if (Mode == kDelete) {
         if (deleteRecord())
             backToDefault();

@@ -10,9 +10,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -32,6 +34,8 @@ struct HeaderLinesSetup {
     QString headerTable;
     QString numberColumn;
     QString linesTable;
+    // The document's kind as the window's messages name it ("Order", "Supplier invoice").
+    QString kind;
 
     // The number box: locked (read-only) at opening, unlocked for good by Update and
     // Delete; disabled outside Update and Delete unless a hand-back enabled it.
@@ -66,8 +70,9 @@ struct HeaderLinesSetup {
     // A click in the lines enables the delete-item button.
     bool linesClickEnablesDelete = false;
 
-    // The running total: adding a line adds its amount to this box, deleting one takes
-    // the leading number of the line's cell at `lineAmountColumn` off it.
+    // The running total: adding a line adds its amount (the line's cell at
+    // `lineAmountColumn`) to this box, deleting one takes it off, each worked out
+    // exactly; a total that cannot be held refuses the step with the box's message.
     QLineEdit *amountBox = nullptr;
     int lineAmountColumn = 1;
 
@@ -92,11 +97,11 @@ struct HeaderLinesSetup {
     bool lookUpOnChange = false;
     // In "ADD" the lookup loads nothing.
     bool noLookupInAdd = false;
-    // What a lookup that finds no header does: empty the lines too, and keep the focus
-    // in the number box (the control pressed does not act).
+    // What a lookup that finds no header does besides keeping the focus in the number
+    // box (the control pressed does not act): empty the lines too.
     bool missEmptiesLines = true;
-    bool missKeepsFocus = false;
-    // A miss empties the number box and the inputs; off: the window keeps what it shows.
+    // A miss empties the number box and the inputs, and the record shown is forgotten;
+    // off: the window keeps what it shows, and the record shown with it.
     bool missEmptiesInputs = true;
 
     // DefaultMode empties the lines, and the item list (off for a list filled at
@@ -131,17 +136,23 @@ struct HeaderLinesSetup {
 //   Cancel        Mode "Cancel"; ClearInputs; lines emptied; DefaultMode; "&Save"
 //   Add Item      addItemRefused(); no item selected: nothing; an equal first column
 //                 among the lines: "Item already present in Grid!!!"; else lineToAdd(),
-//                 appended, its amount added to amountBox, lineAdded()
-//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed
-//   Lookup        n = leading number of the number box; 0: nothing; no header row: the
-//                 miss (see the setup's flags); else lines emptied, GetRecords(row),
-//                 recordLoaded(row), the lines read by linesStatement() through lineOf()
+//                 appended, its amount added to amountBox, lineAdded(); a total that
+//                 cannot be held adds nothing (refuseTooLargeTotal)
+//   Delete Item   no line selected: nothing; amountBox less the line's amount; removed;
+//                 a total that cannot be held removes nothing
+//   Lookup        n = leading number of the number box; leaving the box with the
+//                 number of the record shown loads nothing (unless a hand-back wrote it);
+//                 0: nothing; no header row: the miss (see the setup's flags); else lines
+//                 emptied, GetRecords(row), recordLoaded(row), the lines read by
+//                 linesStatement() through lineOf(); the record is then the record shown
 //   Save          the checks; "Delete": the stop-icon question, then on Yes one
 //                 transaction deleting the lines and the header; "ADD" / "Update": one
 //                 transaction writing the header (headerFields()), the lines
 //                 (lineFields()) and extraWrites(). Then Mode "", ClearInputs, lines
 //                 emptied, DefaultMode, "&Save", savedRefill(). A failed statement rolls
 //                 everything back: the database's text is shown, mode and contents stay.
+//                 Update and Delete first compare the stored record with the record
+//                 shown: changed by another copy of the program, nothing is written.
 //   Print         blank number: noNumberToPrint; else the layout; shown: window closed
 //   Search        brings the search window forward or opens it
 //   Hand-back     receiveRecordNumber: the number written into the number box, the box
@@ -200,9 +211,10 @@ protected:
     // Add Item: shows the window's message and returns true when no item can be
     // added at all (nothing to pick from, missing quantity).
     virtual bool addItemRefused() { return false; }
-    // The line for the selected item row, and its amount; an empty list adds nothing.
-    // Runs inside the database work, so it may throw core::DbError.
-    virtual QStringList lineToAdd(int itemRow, double &amount) = 0;
+    // The line for the selected item row (its amount in the cell at lineAmountColumn);
+    // an empty list adds nothing. Runs inside the database work, so it may throw
+    // core::DbError.
+    virtual QStringList lineToAdd(int itemRow) = 0;
     // After a line is added (a window that empties its quantity boxes).
     virtual void lineAdded() {}
 
@@ -227,6 +239,15 @@ protected:
     // blank text shows the message (information icon) and keeps the focus in it.
     void requireOnLeave(QWidget *box, const QString &message);
 
+    // The refusal of a step whose running total could not be held: the amount box's
+    // "too large" message, the focus into the box.
+    void refuseTooLargeTotal();
+
+    // After a refusal that asks the user to look the record up again: the record shown is
+    // forgotten (leaving the number box loads it), and Save in Update or Delete refuses
+    // with the same text until a record is shown again.
+    void askToLookUpAgain(const QString &refusal);
+
     // Empties every input but the number box (what a missed lookup empties).
     void clearAllButNumber();
     void emptyLines();
@@ -246,6 +267,9 @@ private:
     void saveClicked();
     void addItemClicked();
     void deleteItemClicked();
+    // The running total with a line's amount added or taken off; false after the
+    // refusal when the exact total cannot be held.
+    bool heldTotal(const QString &amount, bool takeOff, QString &total);
     void enableItemButtons();
     void numberChanged();
     // Writes by Mode; true when the window goes back to the default mode.
@@ -254,6 +278,37 @@ private:
     bool deleteRecord();
     void backToDefault();
     void setEditButtons();
+
+    // A record as stored: its header's columns but InvoiceDone, and its line rows' own
+    // columns in the order written.
+    struct StoredRecord {
+        QVariantList header;
+        QList<QVariantList> lines;
+        bool operator==(const StoredRecord &) const = default;
+    };
+    // The record of `number` as stored now, the header's columns taken from `header`, a
+    // row of the header table; readStored runs its own read of the header.
+    StoredRecord storedRecord(core::Db &db, const core::Query &header,
+                              const QVariant &number) const;
+    std::optional<StoredRecord> readStored(core::Db &db, const QVariant &number) const;
+    // Inside Save's transaction: whether the stored record of `number` is no longer what
+    // the lookup read (a record stored while the window shows none counts as changed).
+    bool changedSinceShown(core::Db &db, const QVariant &number) const;
+    // The refusal when it was; forgets the record shown.
+    void refuseChanged(const QVariant &number, bool deleting);
+    // Forgets the record shown and any refusal waiting for a lookup.
+    void forgetRecordShown();
+
+    // The record shown: the number a lookup loaded, with the record as it read it.
+    struct RecordShown {
+        QVariant number;
+        StoredRecord read;
+    };
+    std::optional<RecordShown> m_shown;
+    // A hand-back wrote the number: the next leave of the number box loads it.
+    bool m_handedBack = false;
+    // Set by askToLookUpAgain, cleared when a record is shown or the mode ends.
+    QString m_lookUpAgain;
 
     HeaderLinesSetup m_setup;
     platform::ControlSet m_allButNumber;

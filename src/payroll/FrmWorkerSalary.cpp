@@ -3,6 +3,8 @@
 #include "ui_FrmWorkerSalary.h"
 
 #include "core/Module1.h"
+#include "core/PickList.h"
+#include "core/SaveChecks.h"
 #include "core/storage/Text.h"
 #include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
@@ -126,21 +128,12 @@ void FrmWorkerSalary::DefaultMode()
 
 void FrmWorkerSalary::fillCombo()
 {
-    QList<QPair<QString, qint64>> workers;
-    core::runDb([&] {
-        core::Query query(core::Conn(), kWorkers);
-        while (query.next())
-            workers.append(
-                {query.text(QStringLiteral("Name")), query.integer(QStringLiteral("WorkerId"))});
-    });
-    ui->CboWorkerName->clear();
+    // Each worker's name as stored, its WorkerId as the entry's hidden number; none chosen.
+    core::fillPickList(ui->CboWorkerName, kWorkers);
     ui->CboYear->clear();
-    for (const auto &[name, id] : workers)
-        ui->CboWorkerName->addItem(name, id);
     const int year = QDate::currentDate().year();
     ui->CboYear->addItems({QString::number(year - 1), QString::number(year)});
-    // Adding entries chooses the first one: none is chosen, and the year box stays empty.
-    ui->CboWorkerName->setCurrentIndex(-1);
+    // Adding entries chooses the first one: the year box stays empty.
     ui->CboYear->setCurrentIndex(-1);
     ui->CboYear->setEditText(QString());
 }
@@ -151,11 +144,13 @@ void FrmWorkerSalary::CalPay()
     QString total;
     if (worker >= 0) {
         const QVariant workerId = ui->CboWorkerName->itemData(worker);
-        const double days = core::leadingNumber(ui->TxtWorkDays->text());
         core::runDb([&] {
             core::Query query(core::Conn(), kWage, {workerId});
+            // A total that cannot be held exactly shows nothing rather than a rounded one.
             if (query.next() && !query.isNull(QStringLiteral("PayPerDay")))
-                total = core::plainNumber(query.number(QStringLiteral("PayPerDay")) * days);
+                total = core::heldProduct(
+                    core::plainNumber(query.number(QStringLiteral("PayPerDay"))),
+                    ui->TxtWorkDays->text());
         });
     }
     platform::setBoxText(ui->TxtTotalPay, total);
@@ -321,21 +316,18 @@ void FrmWorkerSalary::saveClicked()
 
 bool FrmWorkerSalary::addSalary()
 {
-    // Days and total are stored as numbers: a text that is none is refused, not stored as 0.
-    const struct {
-        QLineEdit *box;
-        QString message;
-    } numbers[] = {
-        {ui->TxtWorkDays, QStringLiteral("Plz Enter Working Days as a number")},
-        {ui->TxtTotalPay, QStringLiteral("Plz Enter Total Pay as a number")},
+    // Days and total are stored as numbers: a text that is none is refused, not stored
+    // as 0, and so is a number that cannot be held, not stored rounded.
+    const auto aNumber = [](QLineEdit *box, const QString &message) {
+        return core::SaveCheck{box, message, box, [box] { return !isNumber(box->text()); }};
     };
-    for (const auto &number : numbers) {
-        if (!isNumber(number.box->text())) {
-            showMessage(number.message);
-            moveFocus(number.box);
-            return false;
-        }
-    }
+    if (!core::passesChecks({
+            aNumber(ui->TxtWorkDays, QStringLiteral("Plz Enter Working Days as a number")),
+            core::numberCheck(ui->TxtWorkDays),
+            aNumber(ui->TxtTotalPay, QStringLiteral("Plz Enter Total Pay as a number")),
+            core::numberCheck(ui->TxtTotalPay),
+        }))
+        return false;
 
     enum class Outcome { Added, Duplicate, NumberTaken };
     Outcome outcome = Outcome::Added;
@@ -424,8 +416,13 @@ void FrmWorkerSalary::printClicked()
 void FrmWorkerSalary::receiveSalary(const core::SalaryRecord &record)
 {
     platform::setBoxText(ui->txtSalaryId, record.salaryId);
-    // The first entry of exactly that name; none when no entry bears it.
-    ui->CboWorkerName->setCurrentIndex(ui->CboWorkerName->findText(record.workerName));
+    // The entry of the salary's own worker, by number (workers may share a name); none
+    // when no entry carries it.
+    const std::optional<qint64> workerId = core::wholeNumber(record.workerId);
+    if (workerId)
+        core::pickByKey(ui->CboWorkerName, *workerId);
+    else
+        ui->CboWorkerName->setCurrentIndex(-1);
     platform::setBoxText(ui->TxtWorkDays, record.workingDays);
     platform::setBoxText(ui->TxtTotalPay, record.totalPay);
     ui->CboMonth->setEditText(record.month);

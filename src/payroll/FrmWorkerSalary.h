@@ -46,7 +46,8 @@ public:
     // Runs the four salary checks, each failing one with its message; 1 when all passed.
     int Validch();
 
-    // Writes a stored salary into the boxes and enables Cancel; the mode stays.
+    // Writes a stored salary into the boxes, choosing the worker entry by the salary's
+    // WorkerId, and enables Cancel; the mode stays.
     void receiveSalary(const core::SalaryRecord &record) override;
 
 private:

@@ -1,8 +1,11 @@
 #include "platform/DatePicker.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace platform {
 
@@ -23,8 +26,35 @@ void DatePicker::selectPart(int index)
     setSelectedSection(currentSection());
 }
 
+void DatePicker::openCalendar()
+{
+    // The calendar opens as a press on the drop-down arrow opens it.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPointF at =
+        arrow.isValid() ? QPointF(arrow.center()) : QPointF(width() - 4, height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateTimeEdit::mousePressEvent(&press);
+}
+
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // F4 and Alt+Down open the calendar, as in a drop-down list.
+    if ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+        m_movedOn = false;
+        event->accept();
+        if (!isReadOnly())
+            openCalendar();
+        return;
+    }
     const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
     if (plain) {
         switch (event->key()) {
@@ -76,6 +106,17 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { setSelectedSection(currentSection()); }, Qt::QueuedConnection);
     return QDateTimeEdit::eventFilter(watched, event);
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    QDateTimeEdit::focusInEvent(event);
+    // Entered by Tab or Shift+Tab, the day is selected, so that a date typed then
+    // fills day, month and year in turn.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        m_movedOn = false;
+        selectPart(0);
+    }
 }
 
 bool DatePicker::focusNextPrevChild(bool next)

@@ -1,11 +1,15 @@
 #include "platform/DesktopKeys.h"
 
+#include "platform/FocusKeeper.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcutEvent>
 #include <QValidator>
 
@@ -43,6 +47,21 @@ bool isEnter(const QKeyEvent *key)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool isCloseChildKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F4 &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// The active child window of the main window that holds widget; nullptr when widget is
+// not in a main window's MDI area.
+QMdiSubWindow *activeChildOf(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    auto *area = top ? top->findChild<QMdiArea *>() : nullptr;
+    return area ? area->activeSubWindow() : nullptr;
+}
+
 // The one enabled, visible button of the active child window whose access key this is;
 // nullptr when there is none or more than one.
 QAbstractButton *childWindowButton(const QKeySequence &key)
@@ -70,6 +89,7 @@ void DesktopKeys::install()
     if (!qApp || qApp->findChild<DesktopKeys *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     qApp->installEventFilter(new DesktopKeys(qApp));
+    FocusKeeper::install();
 }
 
 bool DesktopKeys::eventFilter(QObject *watched, QEvent *event)
@@ -79,6 +99,18 @@ bool DesktopKeys::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (!watched->isWidgetType())
             break;
+        // An open menu and the menu bar take their keys as they come, Alt held or not.
+        if (qobject_cast<QMenu *>(watched) || qobject_cast<QMenuBar *>(watched))
+            break;
+        if (isCloseChildKey(key)) {
+            // The window manager binds nothing to this key on every desktop, nor does
+            // Qt's key scheme: the program closes the child window itself.
+            if (QMdiSubWindow *child = activeChildOf(static_cast<QWidget *>(watched))) {
+                child->close();
+                return true;
+            }
+            break;
+        }
         if (isEnter(key)) {
             auto *button = qobject_cast<QAbstractButton *>(watched);
             if (button && button->isEnabled() && button->isVisible()) {
@@ -115,6 +147,23 @@ bool DesktopKeys::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool isEditingKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString fittingPart(const QString &text, qsizetype room)

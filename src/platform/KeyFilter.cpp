@@ -1,5 +1,7 @@
 #include "platform/KeyFilter.h"
 
+#include "platform/DesktopKeys.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -27,8 +29,10 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
         key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
         return false;
+    // Editing keys are not typing, whatever text they carry.
+    if (isEditingKey(key))
+        return false;
     switch (key->key()) {
-    case Qt::Key_Delete:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Return:

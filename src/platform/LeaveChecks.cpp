@@ -142,11 +142,22 @@ bool LeaveChecks::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::KeyPress && type != QEvent::Shortcut && type != QEvent::FocusOut)
+        type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
+        type != QEvent::Shortcut && type != QEvent::FocusOut)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-        return widget ? filterMousePress(widget) : false;
+    if (type == QEvent::MouseButtonRelease) {
+        // The release of a refused press does nothing either (a list acts on it).
+        if (!m_refusedPress || watched != m_refusedPress)
+            return false;
+        m_refusedPress = nullptr;
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        const bool refused = widget && filterMousePress(widget);
+        m_refusedPress = refused ? widget : nullptr;
+        return refused;
+    }
     if (!widget || !m_window || !m_window->isAncestorOf(widget))
         return false;
 

@@ -63,6 +63,8 @@ private:
     // delivered; the control it came from is kept here until the press arrives.
     QPointer<QWidget> m_pressLeft;
     QPointer<QWidget> m_pressTo;
+    // The widget whose press a check refused, until its release.
+    QPointer<QWidget> m_refusedPress;
 };
 
 } // namespace platform

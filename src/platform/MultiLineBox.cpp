@@ -39,9 +39,11 @@ qsizetype MultiLineBox::room() const
 
 void MultiLineBox::keyPressEvent(QKeyEvent *event)
 {
-    // A key that types (a character, or Enter's line break) goes in only when it fits.
+    // A key that types (a character, or Enter's line break) goes in only when it fits;
+    // Delete and the other editing keys never type, whatever text they carry.
     const QString text = event->text();
     const bool types = !text.isEmpty() && !(event->modifiers() & Qt::ControlModifier) &&
+                       !isEditingKey(event) &&
                        (text.at(0) >= QLatin1Char(' ') || text == QLatin1String("\r"));
     if (m_maxLength > 0 && types && room() < text.size()) {
         event->accept();

@@ -1,11 +1,12 @@
 #include "platform/ReportList.h"
 
+#include "platform/ReportCellDelegate.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSet>
 
 namespace platform {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int kRowsMeasured = 100;
 constexpr int kNarrowest = 110;
 constexpr int kWidest = 420;
+// The widths of texts measured are kept up to this many texts.
+constexpr qsizetype kWidthsKept = 4096;
 } // namespace
 
 void ReportListModel::setHeadings(const QStringList &headings)
@@ -38,6 +41,9 @@ void ReportListModel::setCells(std::vector<QString> &&cells)
 
 void ReportListModel::setRows(ReportRows &&rows)
 {
+    // Emptying an empty table changes nothing: the views are not reset and redrawn.
+    if (m_rows == 0 && rows.m_ends.empty())
+        return;
     beginResetModel();
     m_text = std::move(rows.m_text);
     m_ends = std::move(rows.m_ends);
@@ -132,6 +138,7 @@ QStringList ReportListModel::rowCells(int row) const
 ReportList::ReportList(QWidget *parent) : QTreeView(parent), m_model(new ReportListModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new ReportCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -158,7 +165,13 @@ void ReportList::hideColumn(int column)
     header()->resizeSection(column, 0);
 }
 
-void ReportList::clear() { m_model->clear(); }
+void ReportList::clear()
+{
+    m_model->clear();
+    // The emptied list is laid out at once, so that it is drawn once, not again when
+    // Qt's delayed layout comes.
+    doItemsLayout();
+}
 
 void ReportList::setRows(ReportRows &&rows)
 {
@@ -182,6 +195,9 @@ void ReportList::setRows(const QList<QStringList> &rows)
 void ReportList::appendRow(const QStringList &cells)
 {
     m_model->appendRow(cells);
+    // A row among those a fill measures widens the columns as the fill would.
+    if (rowCount() <= kRowsMeasured)
+        widenColumns();
     if (selectedRow() < 0)
         selectRow(rowCount() - 1);
 }
@@ -213,22 +229,24 @@ void ReportList::widenColumns()
         shareWidthEqually();
         return;
     }
-    // Measuring a text is costly (it is laid out as drawn), so a text met before in the
-    // column is not measured again, and a column stops once it has reached the widest.
+    // Measuring a text is costly (it is laid out as drawn), so a text measured before in
+    // the list's font is not measured again, in this fill or a later one (a list is
+    // mostly refilled with the texts it showed), and a column stops once it has reached
+    // the widest.
     const QFontMetrics metrics(font());
+    if (m_widths.size() > kWidthsKept)
+        m_widths.clear();
     const int rows = qMin(rowCount(), kRowsMeasured);
-    QSet<QString> measured;
     for (int c = 0; c < columnCount(); ++c) {
         if (m_hidden.contains(c))
             continue;
-        measured.clear();
         int widest = header()->sectionSizeHint(c);
         for (int r = 0; r < rows && widest + 12 < kWidest; ++r) {
             const QString text = m_model->data(m_model->index(r, c)).toString();
-            if (!measured.contains(text)) {
-                measured.insert(text);
-                widest = qMax(widest, metrics.horizontalAdvance(text));
-            }
+            auto known = m_widths.constFind(text);
+            if (known == m_widths.constEnd())
+                known = m_widths.insert(text, metrics.horizontalAdvance(text));
+            widest = qMax(widest, known.value());
         }
         setColumnWidth(c, qBound(kNarrowest, widest + 12, kWidest));
     }
@@ -305,6 +323,19 @@ void ReportList::mouseReleaseEvent(QMouseEvent *event)
 
 void ReportList::keyPressEvent(QKeyEvent *event)
 {
+    // Space picks the current row, as a click on it does, also when it is the row
+    // selected already (the first row after a fill).
+    if (event->key() == Qt::Key_Space &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        const int current = currentIndex().row();
+        if (current >= 0 && selectedRow() != current)
+            selectRow(current);
+        keepSelection(-1);
+        if (selectedRow() >= 0 && isEnabled())
+            emit listClicked();
+        return;
+    }
     const int before = selectedRow();
     QTreeView::keyPressEvent(event);
     // The selection follows the current row (Ctrl with an arrow moves only the
@@ -315,6 +346,14 @@ void ReportList::keyPressEvent(QKeyEvent *event)
     keepSelection(before);
     if (selectedRow() != before && isEnabled())
         emit listClicked();
+}
+
+void ReportList::changeEvent(QEvent *event)
+{
+    // Widths measured in another font no longer hold.
+    if (event->type() == QEvent::FontChange)
+        m_widths.clear();
+    QTreeView::changeEvent(event);
 }
 
 void ReportList::resizeEvent(QResizeEvent *event)

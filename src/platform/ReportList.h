@@ -3,6 +3,7 @@
 #include "platform/ReportRows.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTreeView>
 
@@ -54,9 +55,9 @@ private:
 };
 
 // The report-style list: headings, hidden zero-width columns, one line per row, the
-// first row selected after a fill, and a pick signal for a click anywhere in the list
-// or a move of the current row by keyboard. A list with rows always has one selected
-// row: a click below the rows or a Ctrl+click keeps the selection as it was.
+// first row selected after a fill, and a pick signal for a click anywhere in the list,
+// a move of the current row by keyboard, or Space. A list with rows always has one
+// selected row: a click below the rows or a Ctrl+click keeps the selection as it was.
 class ReportList : public QTreeView
 {
     Q_OBJECT
@@ -71,7 +72,8 @@ public:
     // Replaces the rows and selects the first one; the columns widen to their texts.
     void setRows(ReportRows &&rows);
     void setRows(const QList<QStringList> &rows);
-    // Adds one row at the end without a refill; into an empty list, that row is selected.
+    // Adds one row at the end without a refill, the columns widened to its texts as a
+    // fill widens them; into an empty list, that row is selected.
     void appendRow(const QStringList &cells);
     // Removes the selected row and returns its texts (empty when none is selected); the
     // row that took its place, or else the new last row, is selected.
@@ -89,8 +91,9 @@ public:
     ReportListModel *listModel() const { return m_model; }
 
 signals:
-    // A click anywhere in the list, on a row or on its empty part, or a change of the
-    // current row by keyboard (arrows, Home, End, page keys, a typed first letter).
+    // A click anywhere in the list, on a row or on its empty part, a change of the
+    // current row by keyboard (arrows, Home, End, page keys, a typed first letter), or
+    // Space on the list (a pick of the current row).
     void listClicked();
 
 protected:
@@ -98,6 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
@@ -109,6 +113,7 @@ private:
     ReportListModel *m_model;
     QList<int> m_hidden;
     bool m_equalWidths = false;
+    QHash<QString, int> m_widths; // texts measured in the list's font, by text
 };
 
 } // namespace platform

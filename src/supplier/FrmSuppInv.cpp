@@ -25,6 +25,8 @@ const QString kNoSupplier =
     QStringLiteral("No supplier is called \"%1\", so nothing was saved.");
 const QString kNoOrder =
     QStringLiteral("No supplier order has the number \"%1\", so nothing was saved.");
+const QString kInvoicedAlready =
+    QStringLiteral("Supplier order %1 is invoiced already, so nothing was saved.");
 } // namespace
 
 FrmSuppInv::FrmSuppInv(QWidget *parent) : IngredientLinesWindow(parent), ui(new Ui::FrmSuppInv)
@@ -44,6 +46,7 @@ FrmSuppInv::FrmSuppInv(QWidget *parent) : IngredientLinesWindow(parent), ui(new 
     setup.headerTable = QStringLiteral("SuppInvoice");
     setup.numberColumn = QStringLiteral("InvoiceNo");
     setup.linesTable = QStringLiteral("SuppInvOrdChild");
+    setup.kind = QStringLiteral("Supplier invoice");
     setup.numberBox = ui->TxtInvoiceNo;
     setup.inputs.addTextBox(ui->TxtInvoiceNo);
     setup.inputs.addComboBox(ui->CboOrderNo);
@@ -58,6 +61,7 @@ FrmSuppInv::FrmSuppInv(QWidget *parent) : IngredientLinesWindow(parent), ui(new 
         {ui->LstOrderChild,
          QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
         {ui->TxtEstimatedAmount, QStringLiteral("Plz Enter Estimated Amount")},
+        core::numberCheck(ui->TxtEstimatedAmount),
     };
     // A miss keeps the number and whatever an earlier lookup showed.
     setup.missEmptiesLines = false;
@@ -128,17 +132,20 @@ QString FrmSuppInv::saveRefusal(core::Db &db)
         m_savedSupplierId = supplier.integer(QStringLiteral("SupplierId"));
     }
 
-    // The order: a new invoice names a stored order, which it marks; a changed one may
-    // name an order deleted since, but only by a whole number above 0.
+    // The order: a new invoice names a stored order no other invoice has marked, and
+    // marks it; a changed one may name an order deleted since, but only by a whole
+    // number above 0.
     const QString order = ui->CboOrderNo->currentText();
     const double number = core::leadingNumber(order);
     if (number <= 0 || std::floor(number) != number)
         return kNoOrder.arg(order);
     if (mode() == kAdd) {
-        core::Query stored(db, "SELECT 1 FROM SupplierOrder WHERE SuppOrderNo = ?",
+        core::Query stored(db, "SELECT InvoiceDone FROM SupplierOrder WHERE SuppOrderNo = ?",
                            {core::boundNumber(order)});
         if (!stored.next())
             return kNoOrder.arg(order);
+        if (stored.number(QStringLiteral("InvoiceDone")) != 0)
+            return kInvoicedAlready.arg(core::plainNumber(number));
     }
     return QString();
 }

@@ -24,6 +24,7 @@ FrmSuppOrder::FrmSuppOrder(QWidget *parent)
     setup.headerTable = QStringLiteral("SupplierOrder");
     setup.numberColumn = QStringLiteral("SuppOrderNo");
     setup.linesTable = QStringLiteral("SupplierOrderChild");
+    setup.kind = QStringLiteral("Supplier order");
     setup.numberBox = ui->TxtOrderNo;
     setup.inputs.addTextBox(ui->TxtOrderNo);
     setup.inputs.addComboBox(ui->CboSuppName);
@@ -37,6 +38,7 @@ FrmSuppOrder::FrmSuppOrder(QWidget *parent)
          QStringLiteral("Please enter atleast one item in Grid to continue!!!")},
         {ui->TxtEstimatedAmount, QStringLiteral("Plz Enter Estimated Amount"),
          ui->TxtEstimatedAmount},
+        core::numberCheck(ui->TxtEstimatedAmount),
     };
     setup.missEmptiesLines = true;
 

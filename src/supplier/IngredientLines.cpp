@@ -44,7 +44,6 @@ void IngredientLinesWindow::setUpIngredients(const Ingredients &ingredients,
     setup.cancelEnablesInputs = true;
     setup.lookUpOnChange = false;
     setup.noLookupInAdd = false;
-    setup.missKeepsFocus = true;
     fillList();
 }
 
@@ -79,27 +78,35 @@ QStringList IngredientLinesWindow::lineOf(const core::Query &row) const
 {
     const QString rate = shown(row.text(1));
     const QString quantity = shown(row.text(2));
-    return {core::trimBlanks(row.text(0)), rate, quantity,
-            core::plainNumber(core::leadingNumber(rate) * core::leadingNumber(quantity)),
+    // A total that cannot be held exactly shows nothing rather than a rounded figure.
+    return {core::trimBlanks(row.text(0)), rate, quantity, core::heldProduct(rate, quantity),
             shown(row.text(3))};
 }
 
 bool IngredientLinesWindow::addItemRefused()
 {
-    if (!core::trimBlanks(m_i.quantity->text()).isEmpty() &&
-        !core::trimBlanks(m_i.rate->text()).isEmpty())
-        return false;
-    platform::msgBox(m_i.missingMessage);
-    return true;
+    if (core::trimBlanks(m_i.quantity->text()).isEmpty() ||
+        core::trimBlanks(m_i.rate->text()).isEmpty()) {
+        platform::msgBox(m_i.missingMessage);
+        return true;
+    }
+    // The line is made of the quantity and the rate, and its total goes into the
+    // estimated amount.
+    return !core::numbersHeld({m_i.quantity, m_i.rate, m_i.amount});
 }
 
-QStringList IngredientLinesWindow::lineToAdd(int itemRow, double &amount)
+QStringList IngredientLinesWindow::lineToAdd(int itemRow)
 {
     const QString rate = core::trimBlanks(m_i.rate->text());
     const QString quantity = core::trimBlanks(m_i.quantity->text());
-    amount = core::leadingNumber(quantity) * core::leadingNumber(rate);
-    return {core::trimBlanks(m_i.list->text(itemRow, 0)), rate, quantity,
-            core::plainNumber(amount), shown(m_i.list->text(itemRow, 1))};
+    // The line's total goes into the estimated amount.
+    const QString total = core::heldProduct(quantity, rate);
+    if (total.isEmpty()) {
+        refuseTooLargeTotal();
+        return {};
+    }
+    return {core::trimBlanks(m_i.list->text(itemRow, 0)), rate, quantity, total,
+            shown(m_i.list->text(itemRow, 1))};
 }
 
 void IngredientLinesWindow::lineAdded()

@@ -67,7 +67,7 @@ protected:
     core::Fields lineFields(int line) override;
     QStringList lineOf(const core::Query &row) const override;
     bool addItemRefused() override;
-    QStringList lineToAdd(int itemRow, double &amount) override;
+    QStringList lineToAdd(int itemRow) override;
     void lineAdded() override;
     void savedRefill() override { fillList(); }
 

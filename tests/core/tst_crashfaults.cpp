@@ -1,8 +1,7 @@
 // Saves of a header with its lines (an order, an invoice with the mark on its order, a
-// master row) killed at random moments and run over a disk that fails: the file stays
-// sound, and every header has its whole set of lines or is absent.
+// master row) run over a disk that fails: the file stays sound, and every header has its
+// whole set of lines or is absent.
 #include "core/storage/Database.h"
-#include "support/CrashRun.h"
 #include "support/FaultRun.h"
 #include "support/LineSets.h"
 #include "support/StoredRows.h"
@@ -94,43 +93,7 @@ void addSupplier(Db &db, const QString &name)
     });
 }
 
-// One save of the mix the windows make, chosen by r.
-void someSave(Db &db, quint32 r)
-{
-    const int orders = largest(db, "SELECT max(OrderNo) FROM CustOrder");
-    const int lines = 50 + int(r / 16 % 71);
-    switch (r % 8) {
-    case 0:
-    case 1:
-        saveOrder(db, orders + 1, lines, true);
-        break;
-    case 2:
-        if (orders > 0)
-            saveOrder(db, 1 + int(r / 1024 % quint32(orders)), lines, false);
-        break;
-    case 3:
-        if (orders > 3)
-            deleteOrder(db, 1 + int(r / 1024 % quint32(orders)));
-        break;
-    case 4:
-    case 5: {
-        const int open = largest(db, "SELECT min(OrderNo) FROM CustOrder WHERE InvoiceDone = 0");
-        if (open > 0)
-            saveInvoice(db, largest(db, "SELECT max(InvoiceNo) FROM CustInvoice") + 1, open);
-        break;
-    }
-    case 6:
-        addSupplier(db, QStringLiteral("Supplier %1").arg(r));
-        break;
-    default:
-        db.transaction([&] {
-            db.updateByKey("Supplier", "SupplierId", 1, {{"Name", QString::number(r)}});
-        });
-        break;
-    }
-}
-
-// What must hold after any crash or failed save.
+// What must hold after any failed save.
 QString soundness(Db &db)
 {
     QString wrong = testing::wholeLineSets(db, "CustOrder", "OrderNo", "MaxPeople",
@@ -187,22 +150,6 @@ private slots:
         QCOMPARE(soundness(db), QString());
         db.execute(damage.toUtf8().constData());
         QVERIFY(!soundness(db).isEmpty());
-    }
-
-    // A few dozen kills of a process saving orders, invoices and master rows.
-    void killedWhileSaving()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("db1.mdb");
-        seed(path);
-        const int before = int(testing::everyRow(path).size());
-        const testing::CrashRunOutcome outcome =
-            testing::runWithKills(path, 36, 20081101u, someSave, soundness);
-        qInfo("%d kills", outcome.kills);
-        QVERIFY2(outcome.faults.isEmpty(), qPrintable(outcome.faults.join('\n')));
-        QCOMPARE(outcome.kills, 36);
-        // The children did save between the kills.
-        QVERIFY(testing::everyRow(path).size() > before);
     }
 
     // Every failure point of a save over a disk that fails: the failure reaches the

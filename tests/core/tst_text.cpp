@@ -126,6 +126,93 @@ private slots:
         QCOMPARE(core::plainNumber(in), out);
     }
 
+    // A number typed into a box is held when it has at most 15 significant digits
+    // (zeros before the first and after the last other digit do not count) and lies
+    // within a double's range.
+    void tooLargeNumber_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no number") << "abc" << false;
+        QTest::newRow("fifteen digits") << "999999999999999" << false;
+        QTest::newRow("sixteen digits") << "9999999999999999" << true;
+        QTest::newRow("twenty digits") << "99999999999999999999" << true;
+        QTest::newRow("four hundred nines") << QString(400, u'9') << true;
+        QTest::newRow("sixteen with a point") << "123456789012.3456" << true;
+        QTest::newRow("fifteen with a point") << "12345678901.2345" << false;
+        QTest::newRow("zeros around the digits") << "000100000000000000000000" << false;
+        QTest::newRow("zeros after the point") << "0.000000000000000000000012" << false;
+        QTest::newRow("trailing zeros of a fraction") << "1.50000000000000000000" << false;
+        QTest::newRow("digits then text") << "12345678901234567kg" << true;
+        QTest::newRow("text ends the number") << "12 345678901234567" << false;
+        QTest::newRow("exponent within range") << "1e300" << false;
+        QTest::newRow("exponent past range") << "1e309" << true;
+        QTest::newRow("negative past range") << "-2e308" << true;
+        QTest::newRow("huge exponent") << "1e99999999999999999999" << true;
+        QTest::newRow("tiny exponent") << "1e-99999999999999999999" << false;
+        QTest::newRow("blanks before") << "   1234567890123456" << true;
+    }
+    void tooLargeNumber()
+    {
+        QFETCH(QString, in);
+        QFETCH(bool, tooLarge);
+        QCOMPARE(core::tooLargeNumber(in), tooLarge);
+    }
+
+    // Products and sums worked out exactly, shown plainly, or "" when the exact result
+    // cannot be held.
+    void heldFigures_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("whole") << "150" << "26" << "3900" << "176" << "124";
+        QTest::newRow("fraction") << "150" << "12.5" << "1875" << "162.5" << "137.5";
+        QTest::newRow("no float noise") << "12.1" << "3" << "36.3" << "15.1" << "9.1";
+        QTest::newRow("tenths") << "0.1" << "0.2" << "0.02" << "0.3" << "-0.1";
+        QTest::newRow("empty is 0") << "" << "7" << "0" << "7" << "-7";
+        QTest::newRow("text is 0") << "abc" << "" << "0" << "0" << "0";
+        QTest::newRow("fifteen-digit product")
+            << "12345678" << "10000001" << "123456792345678" << "22345679" << "2345677";
+        QTest::newRow("product of seventeen digits")
+            << "123456789" << "100000001" << "" << "223456790" << "23456788";
+        QTest::newRow("product of sixteen digits")
+            << "1000000001" << "1000001" << "" << "1001000002" << "999000000";
+        QTest::newRow("sum of sixteen digits")
+            << "99999999999999.9" << "0.01" << "999999999999.999" << "" << "";
+        QTest::newRow("sum carried to one digit")
+            << "999999999999999" << "1" << "999999999999999" << "1000000000000000"
+            << "999999999999998";
+        QTest::newRow("far apart") << "1e20" << "0.5" << "50000000000000000000" << "" << "";
+        QTest::newRow("far apart, one zero")
+            << "1e20" << "0" << "0" << "100000000000000000000" << "100000000000000000000";
+        QTest::newRow("a factor too large")
+            << "9999999999999999" << "1" << "" << "" << "";
+        const QString googol300 = QStringLiteral("1") + QString(300, u'0');
+        QTest::newRow("within range, sum too long") << "1e300" << "1" << googol300 << "" << "";
+        QTest::newRow("product past range") << "1e300" << "1e10" << "" << "" << "";
+        QTest::newRow("product too small")
+            << "1e-300" << "1e-300" << "" << QString(QStringLiteral("0.") + QString(299, u'0') + u'2')
+            << "0";
+        QTest::newRow("sum past range") << "1.7e308" << "1.7e308" << "" << "" << "0";
+        QTest::newRow("negative") << "-2.5" << "4" << "-10" << "1.5" << "-6.5";
+        QTest::newRow("small") << "0.0001234" << "0.5" << "0.0000617" << "0.5001234" << "-0.4998766";
+    }
+    void heldFigures()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, product);
+        QFETCH(QString, sum);
+        QFETCH(QString, difference);
+        QCOMPARE(core::heldProduct(a, b), product);
+        QCOMPARE(core::heldSum(a, b), sum);
+        QCOMPARE(core::heldSum(a, b, true), difference);
+    }
+
     void generalDate_data()
     {
         QTest::addColumn<QDateTime>("in");

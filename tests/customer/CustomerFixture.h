@@ -13,6 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include <memory>
@@ -24,13 +28,14 @@ class CustomerFixture : public DocumentFixture
 public:
     using DocumentFixture::DocumentFixture;
 
-    // Customers 1 Asha, 2 Ravi, 3 Asha; categories Starters, Sweets, Empty; items
+    // Customers 3 Asha, 5 Ravi, 8 Asha (stored out of key order, listed by key, so that
+    // no customer's number is its place in the list plus one); categories Starters, Sweets, Empty; items
     // Soup 250, Tikka 120, "Vada " 80 (stored with a blank) in Starters, Halwa 50 and
     // HALWA 60 in Sweets.
     void seed()
     {
         core::Db &db = f->folder.db();
-        db.execute("INSERT INTO Customer (CustomerId, Name) VALUES (1,'Asha'),(2,'Ravi'),(3,'Asha')");
+        db.execute("INSERT INTO Customer (CustomerId, Name) VALUES (8,'Asha'),(3,'Asha'),(5,'Ravi')");
         db.execute("INSERT INTO MenuCategory VALUES (1,'Starters'),(2,'Sweets'),(3,'Empty')");
         db.execute("INSERT INTO Menu VALUES (10,'Soup',250,1),(11,'Tikka',120,1),(12,'Vada ',80,1),"
                    "(20,'Halwa',50,2),(21,'HALWA',60,2)");
@@ -45,6 +50,18 @@ public:
                    {number, customer, perPlate, invoiced ? 1 : 0});
         for (int item : items)
             db.execute("INSERT INTO CustOrderChild VALUES (?, ?)", {number, item});
+    }
+
+    // An invoice with its lines, as the invoice window stores one: 150 per plate, 80
+    // and 100 people.
+    void addInvoice(int number, int order, int customer, const QList<int> &items)
+    {
+        core::Db &db = f->folder.db();
+        db.execute("INSERT INTO CustInvoice VALUES (?, ?, ?, '9 Bay Road', '2024-04-02 11:12:13', "
+                   "'2024-04-10 20:00:05', 150, 80, 100, 12000, 15000)",
+                   {number, order, customer});
+        for (int item : items)
+            db.execute("INSERT INTO CustInvOrdChild VALUES (?, ?)", {number, item});
     }
 
     // A fresh program folder and main window; seed, then show().
@@ -79,6 +96,34 @@ public:
         return faults.join(QStringLiteral(", "));
     }
     QString label(const QString &name) const { return f->control<QLabel>(name)->text(); }
+
+    // Types a long address into the delivery address box (enabled, as in Add) and says
+    // what is wrong ("" when nothing is): it wraps at word boundaries to the box's width
+    // and has a vertical scroll bar only.
+    QString addressWrapFault()
+    {
+        auto *box = f->control<QPlainTextEdit>(QStringLiteral("TxtDeliveryAddress"));
+        box->setFocus(Qt::OtherFocusReason);
+        const QString address =
+            QStringLiteral("12 Long Orchard Lane behind the Old Temple Tank near the Market");
+        QTest::keyClicks(QApplication::focusWidget(), address);
+        QApplication::processEvents();
+        QStringList faults;
+        if (box->toPlainText() != address)
+            faults << QStringLiteral("typed %1").arg(box->toPlainText());
+        if (box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+            box->horizontalScrollBar()->maximum() != 0)
+            faults << QStringLiteral("scrolls sideways");
+        if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            faults << QStringLiteral("no vertical bar");
+        const QTextLayout *layout = box->document()->firstBlock().layout();
+        if (layout->lineCount() < 2)
+            faults << QStringLiteral("one line");
+        for (int i = 1; i < layout->lineCount(); ++i)
+            if (address.at(layout->lineAt(i).textStart() - 1) != QLatin1Char(' '))
+                faults << QStringLiteral("a word cut at %1").arg(layout->lineAt(i).textStart());
+        return faults.join(QStringLiteral(", "));
+    }
 };
 
 } // namespace testing

@@ -4,9 +4,12 @@
 
 #include "core/HandBack.h"
 #include "core/storage/Text.h"
+#include "documents/HeaderLinesWindow.h"
 #include "platform/DatePicker.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
@@ -35,16 +38,6 @@ class TestCustInvoice : public QObject
     {
         return dynamic_cast<core::RecordNumberReceiver *>(c.f->window());
     }
-    // An invoice with its lines, as the window stores one.
-    void addInvoice(int number, int order, int customer, const QList<int> &items)
-    {
-        f()->folder.db().execute(
-            "INSERT INTO CustInvoice VALUES (?, ?, ?, '9 Bay Road', '2024-04-02 11:12:13', "
-            "'2024-04-10 20:00:05', 150, 80, 100, 12000, 15000)",
-            {number, order, customer});
-        for (int item : items)
-            f()->folder.db().execute("INSERT INTO CustInvOrdChild VALUES (?, ?)", {number, item});
-    }
     // Add, then the open order at `index` picked with the arrow keys.
     void addAndPick(int index)
     {
@@ -57,9 +50,10 @@ private slots:
     {
         c.start();
         c.seed();
-        c.addOrder(1, 2, {10, 11}, 150);
-        c.addOrder(2, 1, {20}, 200, true);
-        c.addOrder(3, 3, {11}, 100);
+        // Invoice numbers start at 1: the orders' numbers are unlike them.
+        c.addOrder(21, 5, {10, 11}, 150);
+        c.addOrder(22, 3, {20}, 200, true);
+        c.addOrder(23, 8, {11}, 100);
     }
     void cleanup()
     {
@@ -78,11 +72,19 @@ private slots:
 
     // Open orders only, read once; picking fills the order's fields and its lines at
     // today's prices, and leaves the invoice date alone.
+    // A long delivery address wraps at its words, with a vertical scroll bar only.
+    void deliveryAddressWraps()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(c.addressWrapFault(), QString());
+    }
+
     void pickingAnOrder()
     {
         QVERIFY(c.show());
         QCOMPARE(f()->window()->windowTitle(), QStringLiteral("CustomerInvoice"));
-        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"1", "3"}));
+        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(c.enabled("CmdSearch"));
         f()->folder.db().execute("UPDATE Menu SET Price = 300 WHERE MenuItemNo = 10");
         f()->click("cmdAdd");
@@ -108,8 +110,112 @@ private slots:
         f()->tab();
         QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Ravi"));
         QCOMPARE(f()->rows("LstOrderChild").size(), 2);
-        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"1", "3"}));
+        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(f()->responder.boxes().isEmpty());
+    }
+
+    // Every choice of an entry picks the order: an arrow key, the mouse wheel, the open
+    // list's Down and Return; typed text picks nothing when Return ends it, the focus
+    // leaves or the list is opened over it.
+    void choosingAnEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("picked"); // the order picked, "" for none
+        QTest::newRow("Down") << "" << "Down" << "21";
+        QTest::newRow("the mouse wheel") << "" << "wheel" << "21";
+        // The open list starts on its first entry.
+        QTest::newRow("Alt+Down, Down, Return") << "" << "Alt+Down Down Return" << "23";
+        QTest::newRow("typed, Return") << "21" << "Return" << "";
+        QTest::newRow("typed, Tab") << "21" << "Tab" << "";
+        QTest::newRow("typed, Alt+Down, Escape") << "21" << "Alt+Down Escape" << "";
+    }
+    void choosingAnEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, keys);
+        QFETCH(QString, picked);
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(f()->focused(), QStringLiteral("CboOrderNo"));
+        auto *combo = f()->control<QComboBox>("CboOrderNo");
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        for (const QString &key : keys.split(' ')) {
+            if (key == "wheel") {
+                // The wheel turns the box under the mouse.
+                const QPoint at = combo->rect().center();
+                QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(combo, &wheel);
+                continue;
+            }
+            // An open list takes the keys.
+            QWidget *target = QApplication::activePopupWidget();
+            if (target && target->focusWidget())
+                target = target->focusWidget();
+            if (!target)
+                target = QApplication::focusWidget();
+            const QKeySequence sequence(key);
+            QTest::keyClick(target, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
+            QTest::qWait(100);
+        }
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activePopupWidget());
+        const bool first = picked == "21";
+        QCOMPARE(f()->text("TxtCustName"),
+                 picked.isEmpty() ? QString() : first ? QStringLiteral("Ravi") : QStringLiteral("Asha"));
+        QCOMPARE(f()->rows("LstOrderChild").size(), picked.isEmpty() ? 0 : first ? 2 : 1);
+        QVERIFY(f()->responder.boxes().isEmpty());
+        if (picked.isEmpty()) {
+            QCOMPARE(combo->currentText(), typed);
+            return;
+        }
+        QCOMPARE(combo->currentText(), picked);
+        f()->click("CmdSave");
+        QVERIFY(f()->responder.boxes().isEmpty());
+        QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"21", first ? "1" : "0"}, {"22", "1"},
+                                                      {"23", first ? "0" : "1"}}));
+    }
+
+    // In Update the loaded invoice's own order may stay, until another order is picked:
+    // typed back, it is refused until the invoice is loaded again.
+    void loadedOrderAfterAnotherPick()
+    {
+        f()->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 23");
+        c.addInvoice(34, 23, 8, {11});
+        QVERIFY(c.show());
+        f()->click("cmdUpdate");
+        f()->type("TxtInvoiceNo", "34");
+        f()->tab();
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Asha"));
+        c.choose("CboOrderNo", 0);
+        QCOMPARE(f()->text("CboOrderNo"), QStringLiteral("21"));
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Ravi"));
+        f()->type("CboOrderNo", "\b3");
+        const auto header = c.stored(kHeader);
+        const auto lines = c.stored(kLines);
+        const QString refusal = QStringLiteral(
+            "Order 23 is not the order shown; Cancel and load the invoice again. Nothing was saved.");
+        f()->click("CmdSave");
+        QCOMPARE(f()->responder.texts(), QStringList{refusal});
+        // Picking the order shown again does not undo the refusal: the invoice is
+        // looked up again first.
+        c.choose("CboOrderNo", 0);
+        f()->click("CmdSave");
+        QCOMPARE(f()->responder.texts(), (QStringList{refusal, refusal}));
+        QCOMPARE(c.stored(kHeader), header);
+        QCOMPARE(c.stored(kLines), lines);
+        QCOMPARE(qobject_cast<documents::HeaderLinesWindow *>(f()->window())->mode(),
+                 QStringLiteral("Update"));
+        // Leaving the number box loads the invoice again, and it saves as stored.
+        f()->click("TxtInvoiceNo");
+        f()->tab();
+        QCOMPARE(f()->text("CboOrderNo"), QStringLiteral("23"));
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Asha"));
+        f()->click("CmdSave");
+        QCOMPARE(f()->responder.boxes().size(), 2);
+        QCOMPARE(c.stored(kHeader), header);
+        QCOMPARE(c.stored(kLines), lines);
     }
 
     // 150 per plate, 80 and 100 people: 12000 and 15000, stored; the order is marked
@@ -126,12 +232,12 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"1", "1", "2", "5 Hill Road", "2024-06-01 09:00:07",
+                 (QList<QStringList>{{"1", "21", "5", "5 Hill Road", "2024-06-01 09:00:07",
                                       "2024-03-09 18:45:10", "150", "80", "100", "12000",
                                       "15000"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"1", "10"}, {"1", "11"}}));
-        QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"1", "1"}, {"2", "1"}, {"3", "0"}}));
-        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"1", "3"}));
+        QCOMPARE(c.stored(kMarks), (QList<QStringList>{{"21", "1"}, {"22", "1"}, {"23", "0"}}));
+        QCOMPARE(f()->entries("CboOrderNo"), (QStringList{"21", "23"}));
         QVERIFY(f()->rows("LstOrderChild").isEmpty());
         QCOMPARE(f()->text("txtCPP"), QString());
         QCOMPARE(c.label("lblCostMin"), QStringLiteral("0"));
@@ -201,7 +307,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, box);
         QFETCH(bool, loaded);
-        addInvoice(12, 1, 2, {20, 10});
+        c.addInvoice(12, 21, 5, {20, 10});
         QVERIFY(c.show());
         f()->click("cmdUpdate");
         f()->type("TxtInvoiceNo", typed);
@@ -230,28 +336,29 @@ private slots:
     // Update after a hand-back: three lines written, customer and invoice date kept.
     void updateStored()
     {
-        addInvoice(4, 3, 3, {11});
+        c.addInvoice(34, 23, 8, {11});
         QVERIFY(c.show());
-        receiver()->receiveRecordNumber("4");
+        receiver()->receiveRecordNumber("34");
         f()->click("cmdUpdate"); // leaving the box loads the invoice first
+        f()->tab();              // Update puts the focus back; leaving loads it again
         QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Asha"));
         c.addItem("CboMenuCategory", 0, 0);
         c.addItem("CboMenuCategory", 1, 0);
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"4", "3", "3", "9 Bay Road", "2024-04-02 11:12:13",
+                 (QList<QStringList>{{"34", "23", "8", "9 Bay Road", "2024-04-02 11:12:13",
                                       "2024-04-10 20:00:05", "450", "80", "100", "36000",
                                       "45000"}}));
-        QCOMPARE(c.stored(kLines), (QList<QStringList>{{"4", "11"}, {"4", "10"}, {"4", "20"}}));
-        QCOMPARE(c.stored(kMarks).at(2), (QStringList{"3", "0"}));
+        QCOMPARE(c.stored(kLines), (QList<QStringList>{{"34", "11"}, {"34", "10"}, {"34", "20"}}));
+        QCOMPARE(c.stored(kMarks).at(2), (QStringList{"23", "0"}));
     }
 
     // Delete: its lines, then its header; the order stays marked.
     void deleteStored()
     {
-        c.f->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 1");
-        addInvoice(6, 1, 2, {10, 11});
+        c.f->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 21");
+        c.addInvoice(6, 21, 5, {10, 11});
         QVERIFY(c.show());
         f()->click("cmdDelete");
         f()->type("TxtInvoiceNo", "6");
@@ -261,7 +368,7 @@ private slots:
         QCOMPARE(f()->responder.last().icon, MsgIcon::Critical);
         QVERIFY(c.stored(kHeader).isEmpty());
         QVERIFY(c.stored(kLines).isEmpty());
-        QCOMPARE(c.stored(kMarks).at(0), (QStringList{"1", "1"}));
+        QCOMPARE(c.stored(kMarks).at(0), (QStringList{"21", "1"}));
         QCOMPARE(f()->control<QAbstractButton>("CmdSave")->text(), QStringLiteral("&Save"));
     }
 
@@ -271,11 +378,15 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("typed order number")
-            << "typed" << "Order 3 is not the order shown; pick it from the list. Nothing was saved.";
-        QTest::newRow("order deleted since") << "gone" << "Order 1 no longer exists, so nothing was saved.";
+            << "typed" << "Order 23 is not the order shown; pick it from the list. Nothing was saved.";
+        QTest::newRow("order deleted since") << "gone" << "Order 21 no longer exists, so nothing was saved.";
         QTest::newRow("line insert fails") << "fault" << "line refused";
         QTest::newRow("number taken meanwhile")
             << "taken" << core::numberTakenMessage("1", 2);
+        QTest::newRow("order invoiced by another copy")
+            << "marked" << "Order 21 is invoiced already, so nothing was saved.";
+        QTest::newRow("order invoiced here, still listed")
+            << "again" << "Order 21 is invoiced already, so nothing was saved.";
     }
     void writesRefused()
     {
@@ -283,13 +394,21 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(c.show());
         addAndPick(0);
+        if (kind == "again") {
+            // The list is read once: the order just invoiced is offered again.
+            f()->click("CmdSave");
+            QVERIFY(f()->responder.boxes().isEmpty());
+            addAndPick(0);
+        }
         if (kind == "typed")
             f()->type("CboOrderNo", "\b3");
+        else if (kind == "marked")
+            f()->folder.db().execute("UPDATE CustOrder SET InvoiceDone = 1 WHERE OrderNo = 21");
         else if (kind == "gone")
-            f()->folder.db().execute("DELETE FROM CustOrder WHERE OrderNo = 1");
+            f()->folder.db().execute("DELETE FROM CustOrder WHERE OrderNo = 21");
         else if (kind == "taken")
-            addInvoice(1, 3, 3, {11});
-        else
+            c.addInvoice(1, 23, 8, {11});
+        else if (kind == "fault")
             f()->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON CustInvOrdChild "
                                      "WHEN NEW.MenuItemNo = 11 BEGIN SELECT RAISE(ABORT, "
                                      "'line refused'); END");
@@ -302,7 +421,10 @@ private slots:
         QCOMPARE(c.stored(kLines), lines);
         QCOMPARE(c.stored(kMarks), marks);
         QVERIFY(c.enabled("CmdSave"));
+        QCOMPARE(qobject_cast<documents::HeaderLinesWindow *>(f()->window())->mode(),
+                 QStringLiteral("ADD"));
         QCOMPARE(f()->rows("LstOrderChild").size(), 2);
+        QCOMPARE(f()->text("TxtCustName"), QStringLiteral("Ravi"));
         if (kind == "taken") {
             QCOMPARE(f()->text("TxtInvoiceNo"), QStringLiteral("2"));
             f()->click("CmdSave");
@@ -323,7 +445,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(bool, shown);
-        addInvoice(12, 1, 2, {20, 10});
+        c.addInvoice(12, 21, 5, {20, 10});
         QVERIFY(c.show());
         QPointer<QWidget> window = f()->window();
         receiver()->receiveRecordNumber(number);

@@ -77,6 +77,14 @@ private slots:
         QCOMPARE(c.squeezed({"CboCustName", "CboMnuCategory"}), QString());
     }
 
+    // A long delivery address wraps at its words, with a vertical scroll bar only.
+    void deliveryAddressWraps()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(c.addressWrapFault(), QString());
+    }
+
     void opening()
     {
         QVERIFY(c.show());
@@ -184,33 +192,36 @@ private slots:
     {
         QTest::addColumn<bool>("order1");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("leave"); // "" stays, "Tab", or a click in the item list
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("lines");
-        QTest::newRow("12 with order 1") << true << "12" << false << "12" << QStringList() << 1;
-        QTest::newRow("12 without order 1") << false << "12" << false << "12" << QStringList() << 1;
-        QTest::newRow("012 listed once") << false << "012" << true << "12" << QStringList() << 1;
-        QTest::newRow("missing number, box left") << false << "99" << true << "" << QStringList{kNoRecord} << 0;
-        QTest::newRow("missing number typed on") << false << "99" << false << "99" << QStringList() << 0;
+        QTest::newRow("12 with order 1") << true << "12" << "" << "12" << QStringList() << 1;
+        QTest::newRow("12 without order 1") << false << "12" << "" << "12" << QStringList() << 1;
+        QTest::newRow("012 listed once") << false << "012" << "Tab" << "12" << QStringList() << 1;
+        QTest::newRow("missing number, Tab") << false << "99" << "Tab" << "" << QStringList{kNoRecord} << 0;
+        QTest::newRow("missing number, clicked away") << false << "99" << "click" << "" << QStringList{kNoRecord} << 0;
+        QTest::newRow("missing number typed on") << false << "99" << "" << "99" << QStringList() << 0;
     }
     void lookup()
     {
         QFETCH(bool, order1);
         QFETCH(QString, typed);
-        QFETCH(bool, leave);
+        QFETCH(QString, leave);
         QFETCH(QString, box);
         QFETCH(QStringList, messages);
         QFETCH(int, lines);
         if (order1)
-            c.addOrder(1, 2, {10, 11});
-        c.addOrder(12, 1, {20});
+            c.addOrder(1, 5, {10, 11});
+        c.addOrder(12, 3, {20});
         QVERIFY(c.show());
         f()->click("cmdUpdate");
         QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
         f()->type("TxtOrderNo", typed);
-        if (leave)
+        if (leave == "Tab")
             f()->tab();
+        else if (leave == "click")
+            f()->clickRow("LstItemName", -1);
         QCOMPARE(f()->responder.texts(), messages);
         QCOMPARE(f()->text("TxtOrderNo"), box);
         QCOMPARE(f()->rows("LstOrderChild").size(), lines);
@@ -222,13 +233,22 @@ private slots:
         } else {
             QCOMPARE(f()->text("TxtDeliveryAddress"), QString());
         }
+        if (!messages.isEmpty()) {
+            // A miss keeps the focus in the number box and the click does nothing (it
+            // would enable the item buttons): the digits typed next go there.
+            QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
+            QVERIFY(!c.enabled("CmdAddItem"));
+            QTest::keyClicks(QApplication::focusWidget(), "12");
+            QCOMPARE(f()->text("TxtOrderNo"), QStringLiteral("12"));
+            QCOMPARE(f()->rows("LstOrderChild").size(), 1);
+        }
     }
 
     // Pasted text and 0 load nothing; a hand-back loads in the default mode, reports a
     // miss, and loads nothing while adding.
     void handBackAndPaste()
     {
-        c.addOrder(4, 2, {11, 10});
+        c.addOrder(4, 5, {11, 10});
         QVERIFY(c.show());
         receiver()->receiveRecordNumber("4");
         QCOMPARE(f()->rows("LstOrderChild"),
@@ -318,7 +338,7 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"1", "3", " 7 Lake View ", "370", "50", "80",
+                 (QList<QStringList>{{"1", "8", " 7 Lake View ", "370", "50", "80",
                                       "2024-05-06 07:08:09", "2024-05-20 19:30:00", "0"}}));
         QCOMPARE(c.stored(kLines),
                  (QList<QStringList>{{"1", "10", "integer"}, {"1", "11", "integer"}}));
@@ -335,7 +355,7 @@ private slots:
     // saved unchanged keeps its dates to the second and its own same-named customer.
     void updateStored()
     {
-        c.addOrder(5, 3, {10, 11});
+        c.addOrder(5, 8, {10, 11});
         QVERIFY(c.show());
         loadForUpdate("5");
         QCOMPARE(f()->control<QComboBox>("CboCustName")->currentIndex(), 2);
@@ -346,7 +366,7 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"5", "3", "5 Hill Road", "420", "50", "80",
+                 (QList<QStringList>{{"5", "8", "5 Hill Road", "420", "50", "80",
                                       "2024-03-01 10:15:30", "2024-03-09 18:45:10", "0"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"5", "11", "integer"},
                                                       {"5", "20", "integer"},
@@ -362,8 +382,8 @@ private slots:
     void deleteStored()
     {
         QFETCH(MsgAnswer, answer);
-        c.addOrder(5, 1, {10});
-        c.addOrder(6, 2, {11});
+        c.addOrder(5, 3, {10});
+        c.addOrder(6, 5, {11});
         QVERIFY(c.show());
         f()->click("cmdDelete");
         QCOMPARE(f()->focused(), QStringLiteral("TxtOrderNo"));
@@ -417,7 +437,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(bool, shown);
-        c.addOrder(3, 2, {10, 11});
+        c.addOrder(3, 5, {10, 11});
         QVERIFY(c.show());
         QPointer<QWidget> window = f()->window();
         receiver()->receiveRecordNumber(number);
@@ -443,8 +463,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("update without a stored number")
             << "update" << "No record has the number 0, so nothing was saved.";
-        QTest::newRow("delete without a stored number")
-            << "delete" << "No record has the number 7, so nothing was deleted.";
+        QTest::newRow("delete of an order deleted since it was shown")
+            << "delete" << "Order 7 was changed by another copy of the program after it was "
+                           "shown here, so nothing was deleted. Look it up again to see the change.";
         QTest::newRow("number taken meanwhile")
             << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("line insert fails") << "fault" << "line refused";
@@ -461,7 +482,7 @@ private slots:
             f()->control<QLineEdit>("TxtOrderNo")->setText("x");
         } else if (kind == "delete") {
             // Another copy of the program deletes the order after it was looked up.
-            c.addOrder(7, 1, {10});
+            c.addOrder(7, 3, {10});
             f()->click("cmdDelete");
             f()->type("TxtOrderNo", "7");
             f()->control("LstOrderChild")->setFocus();
@@ -471,7 +492,7 @@ private slots:
         } else {
             fillNewOrder();
             if (kind == "taken")
-                c.addOrder(1, 2, {20});
+                c.addOrder(1, 5, {20});
             else
                 f()->folder.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON CustOrderChild "
                                          "WHEN NEW.MenuItemNo = 11 BEGIN SELECT RAISE(ABORT, "

@@ -72,8 +72,8 @@ std::unique_ptr<WindowFixture> customerOrderUpdate()
     testing::CustomerFixture c{{"&Transaction", "Cus&tomer", "O&rder"}};
     c.start();
     seedMenu(c);
-    c.addOrder(4, 1, {20});
-    c.addOrder(5, 3, {10, 11, 12});
+    c.addOrder(4, 3, {20});
+    c.addOrder(5, 8, {10, 11, 12});
     if (!c.show())
         return {};
     c.f->click("cmdUpdate");
@@ -96,9 +96,9 @@ std::unique_ptr<WindowFixture> newCustomerInvoice()
     testing::CustomerFixture c{{"&Transaction", "Cus&tomer", "&Invoice"}};
     c.start();
     c.seed();
-    c.addOrder(1, 2, {10, 11, 12, 20, 21}, 150);
-    c.addOrder(2, 1, {20}, 200, true);
-    c.addOrder(3, 3, {11}, 100);
+    c.addOrder(1, 5, {10, 11, 12, 20, 21}, 150);
+    c.addOrder(2, 3, {20}, 200, true);
+    c.addOrder(3, 8, {11}, 100);
     if (!c.show())
         return {};
     c.f->click("cmdAdd");
@@ -114,8 +114,8 @@ std::unique_ptr<WindowFixture> supplierOrderUpdate()
 {
     testing::SupplierFixture c{{"&Transaction", "Supplier &Order"}};
     c.start();
-    c.addOrder(5, 3, {{1, 2, 10}, {2, 3, 5}}, 35, true);
-    c.addOrder(6, 1, {{4, 1, 1}}, 1);
+    c.addOrder(5, 8, {{1, 2, 10}, {2, 3, 5}}, 35, true);
+    c.addOrder(6, 3, {{4, 1, 1}}, 1);
     if (!c.show())
         return {};
     c.f->click("cmdUpdate");
@@ -133,9 +133,9 @@ std::unique_ptr<WindowFixture> newSupplierInvoice()
 {
     testing::SupplierFixture c{{"&Transaction", "Supplier &Invoice"}};
     c.start();
-    c.addOrder(4, 3, {{1, 2, 10}, {2, 3, 5}}, 40);
-    c.addOrder(6, 2, {{4, 1, 7}}, 7);
-    c.addOrder(8, 1, {{3, 1, 1}}, 1, true);
+    c.addOrder(4, 8, {{1, 2, 10}, {2, 3, 5}}, 40);
+    c.addOrder(6, 5, {{4, 1, 7}}, 7);
+    c.addOrder(8, 3, {{3, 1, 1}}, 1, true);
     if (!c.show())
         return {};
     c.f->click("cmdAdd");

@@ -3,6 +3,7 @@
 #include "support/MasterWindowTest.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using platform::MsgAnswer;
@@ -63,6 +64,12 @@ private slots:
         QCOMPARE(c->framesMismatch(Qt::Vertical, "Details"), QString());
         QCOMPARE(f->control("fraButtons")->y(), f->control("fraDetails")->y());
         QVERIFY(f->control<QLineEdit>("TxtPhone")->alignment() & Qt::AlignRight);
+        // The address box keeps both scroll bars and does not wrap.
+        auto *address = f->control<QPlainTextEdit>("TxtAddress");
+        QVERIFY(address);
+        QCOMPARE(address->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(address->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(address->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     void opening()

@@ -1,15 +1,20 @@
 // The master windows driven by keyboard, as a desktop user meets them: every key goes
 // where the user's keys arrive, to the control that has the focus.
+#include "core/WindowNames.h"
 #include "core/WindowRegistry.h"
 #include "masters/MasterWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/DatePicker.h"
 #include "platform/MultiLineBox.h"
 #include "platform/ReportList.h"
+#include "platform/WindowTracker.h"
 #include "support/MasterWindowChecks.h"
 #include "support/StoredRows.h"
 #include "support/WindowFixture.h"
+#include "support/XKeys.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -20,6 +25,8 @@
 #include <memory>
 
 using platform::MsgAnswer;
+using testing::xKey;
+using testing::xType;
 
 namespace {
 const QStringList kSupplierMenu{"&Master", "&Supplier Details"};
@@ -413,6 +420,199 @@ private slots:
         f->control("DTPDateOfJoin")->setFocus(Qt::TabFocusReason);
         press(Qt::Key(key));
         QCOMPARE(f->focused(), reached);
+    }
+
+    // Space on the focused list picks its highlighted row, as a click does, also when
+    // that row is selected already (the first row after a fill); no key after it loses
+    // the pick. Update then edits that supplier.
+    void spacePicksTheHighlightedRow_data()
+    {
+        QTest::addColumn<QList<int>>("suppliers"); // in the order inserted
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("picked");
+        const QList<int> one{5};
+        const QList<int> three{8, 3, 5};
+        QTest::newRow("one row, Space") << one << QList<int>{Qt::Key_Space} << "5";
+        QTest::newRow("one row, Space then the other keys")
+            << one
+            << QList<int>{Qt::Key_Space, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
+                          Qt::Key_Return}
+            << "5";
+        QTest::newRow("one row, the other keys then Space")
+            << one
+            << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Return,
+                          Qt::Key_Space}
+            << "5";
+        QTest::newRow("three rows, Space picks the first") << three << QList<int>{Qt::Key_Space}
+                                                           << "3";
+        QTest::newRow("three rows, Down then Space")
+            << three << QList<int>{Qt::Key_Down, Qt::Key_Space} << "5";
+    }
+    void spacePicksTheHighlightedRow()
+    {
+        QFETCH(QList<int>, suppliers);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, picked);
+        for (const int id : suppliers)
+            f->folder.db().execute("INSERT INTO Supplier VALUES (?, ?, '1 Road', '560001', "
+                                   "'0801', '')",
+                                   {id, QStringLiteral("Firm %1").arg(id)});
+        QVERIFY(f->open(kSupplierMenu));
+        for (int presses = 0; f->focused() != QLatin1String("LstSupplierDetails"); ++presses) {
+            QVERIFY2(presses < 20, "no way into LstSupplierDetails");
+            xKey(Qt::Key_Tab);
+        }
+        QCOMPARE(f->text("TxtSupplierId"), QString()); // highlighted, not picked
+        for (const int key : keys)
+            xKey(Qt::Key(key));
+        QCOMPARE(f->text("TxtSupplierId"), picked);
+        QCOMPARE(f->text("TxtName"), QStringLiteral("Firm %1").arg(picked));
+        xKey(Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(mode(), QStringLiteral("UPDATE"));
+        QCOMPARE(f->focused(), QStringLiteral("TxtName"));
+        xKey(Qt::Key_End);
+        xType("s");
+        xKey(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(mode(), QString());
+        QCOMPARE(f->responder.texts(), QStringList());
+        const QList<QStringList> names = stored("SELECT SupplierId, Name FROM Supplier "
+                                                "WHERE Name LIKE '%s' ORDER BY SupplierId");
+        QCOMPARE(names, (QList<QStringList>{{picked, QStringLiteral("Firm %1s").arg(picked)}}));
+    }
+
+    // Delete (which carries U+007F), Backspace and the moving keys edit a box, full or
+    // not, filtered or not; they are never typing.
+    void editingKeysAreNotTyping_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QList<int>>("keys"); // keys with their modifiers
+        QTest::addColumn<QString>("after");
+        const QString address = QStringLiteral("abc") + QString(197, QLatin1Char('x'));
+        const QString name = QStringLiteral("Abc") + QString(42, QLatin1Char('x'));
+        const int del = Qt::Key_Delete;
+        const int start = (Qt::CTRL | Qt::Key_Home).toCombined();
+        const int end = (Qt::CTRL | Qt::Key_End).toCombined();
+        QTest::newRow("Delete in a full address")
+            << "TxtAddress" << address << QList<int>{start, del, del, del} << address.mid(3);
+        QTest::newRow("Backspace in a full address")
+            << "TxtAddress" << address
+            << QList<int>{end, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace}
+            << address.left(197);
+        QTest::newRow("Delete after moving in a full address")
+            << "TxtAddress" << address
+            << QList<int>{start, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, del}
+            << QStringLiteral("ac") + address.mid(3);
+        QTest::newRow("Delete in a full name")
+            << "TxtName" << name << QList<int>{Qt::Key_Home, del, del, del} << name.mid(3);
+        QTest::newRow("Delete in a full digits box")
+            << "TxtPinCode" << "560001" << QList<int>{Qt::Key_Home, del} << "60001";
+        QTest::newRow("Backspace in a full digits box")
+            << "TxtPinCode" << "560001" << QList<int>{Qt::Key_End, Qt::Key_Backspace} << "56000";
+        QTest::newRow("Delete in a digits box")
+            << "TxtPhone" << "0801"
+            << QList<int>{Qt::Key_Home, Qt::Key_Right, del, Qt::Key_Up, Qt::Key_Down} << "001";
+    }
+    void editingKeysAreNotTyping()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, after);
+        QVERIFY(f->open(kSupplierMenu));
+        xKey(Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        f->setText(box, before);
+        f->control(box)->setFocus(Qt::OtherFocusReason);
+        for (const int key : keys)
+            xKey(Qt::Key(key & ~Qt::KeyboardModifierMask),
+                 Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        QCOMPARE(f->text(box), after);
+    }
+
+    // Alt held while choosing from the menu: Alt+M opens the Master menu, and the next
+    // letter, Alt still held, chooses its item.
+    void altHeldChoosesFromTheMenu_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("M then R") << int(Qt::Key_M) << int(Qt::Key_R)
+                                  << core::WindowName::FrmRawMaterialDet;
+        QTest::newRow("M then S") << int(Qt::Key_M) << int(Qt::Key_S) << "FrmSupplier";
+        QTest::newRow("M then C") << int(Qt::Key_M) << int(Qt::Key_C) << "FrmCustomer";
+        QTest::newRow("M then U") << int(Qt::Key_M) << int(Qt::Key_U) << core::WindowName::FrmMenu;
+        QTest::newRow("Help then A") << int(Qt::Key_H) << int(Qt::Key_A)
+                                     << core::WindowName::frmAbout;
+    }
+    void altHeldChoosesFromTheMenu()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, item);
+        QFETCH(QString, window);
+        QVERIFY(QTest::qWaitForWindowActive(f->main.window()));
+        xKey(Qt::Key(menu), Qt::AltModifier);
+        QVERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        xKey(Qt::Key(item), Qt::AltModifier);
+        QTRY_VERIFY(platform::WindowTracker::find(window));
+        QVERIFY(!QApplication::activePopupWidget());
+        if (window == QLatin1String(core::WindowName::frmAbout))
+            platform::WindowTracker::find(window)->close();
+    }
+
+    // A date picker entered by Tab or Shift+Tab has its day selected, so a date typed
+    // then fills day, month and year.
+    void aDateTypedAfterEnteringThePicker_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << "TxtMobile" << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << "CmdSave" << int(Qt::Key_Backtab);
+    }
+    void aDateTypedAfterEnteringThePicker()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QVERIFY(f->open(kWorkerMenu));
+        xKey(Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        f->control(from)->setFocus(Qt::OtherFocusReason);
+        xKey(Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(f->focused(), QStringLiteral("DTPDateOfJoin"));
+        xType("14031999"); // a day unlike today's in each part
+        QCOMPARE(f->control<platform::DatePicker>("DTPDateOfJoin")->value().date(),
+                 QDate(1999, 3, 14));
+        QCOMPARE(f->responder.texts(), QStringList());
+    }
+
+    // F4 and Alt+Down open a date picker's calendar, as in a drop-down list; Right and
+    // Enter there choose the next day.
+    void theCalendarOpensByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void theCalendarOpensByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(f->open(kWorkerMenu));
+        xKey(Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        auto *picker = f->control<platform::DatePicker>("DTPDateOfJoin");
+        picker->setValue(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
+        picker->setFocus(Qt::TabFocusReason);
+        xKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QVERIFY(popup->findChild<QCalendarWidget *>());
+        QCOMPARE(picker->value().date(), QDate(2026, 3, 14)); // opening changes nothing
+        xKey(Qt::Key_Right);
+        xKey(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(picker->value().date(), QDate(2026, 3, 15));
     }
 };
 

@@ -1,6 +1,8 @@
 // The worker salary window, opened through the main window's menu against a fresh
-// database with two kinds of work (150 and 200 a day), three workers (two named Ravi,
-// one of them of a kind of work that is gone) and three salaries.
+// database with two kinds of work (150 and 200 a day) and three workers inserted out of
+// key order with gaps in their numbers: workers 3 and 5 both named Asha, worker 8 Ravi
+// whose kind of work is gone. Worker 3 has the March and April 2025 salaries, worker 5
+// the March one; the salary numbers have gaps too and differ from the worker numbers.
 #include "core/HandBack.h"
 #include "core/storage/Program.h"
 #include "core/WindowRegistry.h"
@@ -8,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowTracker.h"
 #include "reports/engine/ReportPreview.h"
+#include "reports/windows/FrmSearch.h"
 #include "support/Previews.h"
 #include "support/StoredRows.h"
 #include "support/WindowFixture.h"
@@ -35,14 +38,16 @@ const QStringList kWorkerMenu{QStringLiteral("&Master"), QStringLiteral("&Worker
 const QString kSearch = QStringLiteral("FrmSearch");
 const char *const kStored = "SELECT SalaryId, WorkerId, PayMonth, PayYear, WorkingDays, TotalPay "
                             "FROM WorkerSalary ORDER BY SalaryId";
-// The salaries stored before each case.
+// The salaries stored before each case, in key order (stored totals differ from the
+// wage times the days).
 const QList<QStringList> kSalaries{
-    {"1", "1", "March", "2025", "26", "3900"},
-    {"2", "2", "March", "2025", "20", "4100"},
-    {"3", "1", "April", "2025", "10", "1500"},
+    {"1", "3", "March", "2025", "26", "3950"},
+    {"4", "3", "April", "2025", "10", "1500"},
+    {"6", "5", "March", "2025", "20", "4100"},
 };
-// Worker entries: 0 Ravi (150 a day), 1 Asha (200 a day), 2 Ravi (kind of work gone).
-enum Worker { Ravi = 0, Asha = 1, RaviWithoutWage = 2, NoWorker = -1 };
+// Worker entries, listed by key: 0 Asha (worker 3, 150 a day), 1 Asha (worker 5, 200 a
+// day), 2 Ravi (worker 8, kind of work gone).
+enum Worker { FirstAsha = 0, SecondAsha = 1, RaviWithoutWage = 2, NoWorker = -1 };
 const QString kDuplicateMarch =
     QStringLiteral("Salary for March-2025 is already given to this worker ");
 const QString kFirstSearch = QStringLiteral("First Search the Record Then Delete");
@@ -202,7 +207,11 @@ class TestSalary : public QObject
         QVERIFY(receiver);
         receiver->receiveSalary(record);
     }
-    static core::SalaryRecord asha() { return {"2", "Asha", "20", "4100", "March", "2025"}; }
+    // Worker 5's March salary, as the search window hands it back.
+    static core::SalaryRecord secondAsha()
+    {
+        return {"6", "Asha", "20", "4100", "March", "2025", "5"};
+    }
 
 private slots:
     void init()
@@ -212,9 +221,9 @@ private slots:
         core::WindowRegistry::unregisterWindow(kSearch);
         core::Db &db = f->folder.db();
         db.execute("INSERT INTO Worker_Type VALUES (1, 'Cook', 150), (2, 'Helper', 200)");
-        db.execute("INSERT INTO Worker (WorkerId, Name, WorkerTypeId) VALUES (1, 'Ravi', 1), "
-                   "(2, 'Asha', 2), (3, 'Ravi', 9)");
-        for (const QStringList &row : kSalaries)
+        db.execute("INSERT INTO Worker (WorkerId, Name, WorkerTypeId) VALUES (5, 'Asha', 2), "
+                   "(8, 'Ravi', 9), (3, 'Asha', 1)");
+        for (const QStringList &row : {kSalaries[2], kSalaries[0], kSalaries[1]})
             db.execute("INSERT INTO WorkerSalary VALUES (?, ?, ?, ?, ?, ?)",
                        {row[0].toInt(), row[1].toInt(), row[2], row[3], row[4].toDouble(),
                         row[5].toDouble()});
@@ -323,11 +332,11 @@ private slots:
     void opening()
     {
         QVERIFY(open());
-        QCOMPARE(f->entries("CboWorkerName"), QStringList({"Ravi", "Asha", "Ravi"}));
+        QCOMPARE(f->entries("CboWorkerName"), QStringList({"Asha", "Asha", "Ravi"}));
         QList<QVariant> ids;
         for (int i = 0; i < 3; ++i)
             ids << combo("CboWorkerName")->itemData(i);
-        QCOMPARE(ids, QList<QVariant>({1, 2, 3}));
+        QCOMPARE(ids, QList<QVariant>({3, 5, 8}));
         QCOMPARE(f->entries("CboMonth"),
                  QStringList({"January", "February", "March", "April", "May", "June", "July",
                               "August", "September", "October", "November", "December"}));
@@ -375,7 +384,7 @@ private slots:
         QVERIFY(open());
         for (const QString &step : steps) {
             if (step == "handBack")
-                handBack(asha());
+                handBack(secondAsha());
             else
                 f->click(step);
         }
@@ -389,7 +398,7 @@ private slots:
     {
         QVERIFY(open());
         f->click("cmdAdd");
-        QCOMPARE(boxes(), QStringList({"4", "-1", "", "", "", ""}));
+        QCOMPARE(boxes(), QStringList({"7", "-1", "", "", "", ""}));
         f->folder.db().execute("DELETE FROM WorkerSalary");
         f->click("cmdCancel");
         f->click("cmdAdd");
@@ -401,20 +410,25 @@ private slots:
         QTest::addColumn<int>("worker");
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("total");
-        QTest::newRow("26 days") << int(Ravi) << "26"
+        QTest::newRow("26 days") << int(FirstAsha) << "26"
                                  << "3900";
-        QTest::newRow("half days") << int(Ravi) << "12.5"
+        QTest::newRow("half days") << int(FirstAsha) << "12.5"
                                    << "1875";
-        QTest::newRow("no days") << int(Ravi) << ""
+        QTest::newRow("no days") << int(FirstAsha) << ""
                                  << "0";
-        QTest::newRow("leading number") << int(Ravi) << "7x"
+        QTest::newRow("leading number") << int(FirstAsha) << "7x"
                                         << "1050";
-        QTest::newRow("other wage") << int(Asha) << "3"
+        QTest::newRow("other wage") << int(SecondAsha) << "3"
                                     << "600";
         QTest::newRow("no worker") << int(NoWorker) << "26"
                                    << "";
         QTest::newRow("no wage") << int(RaviWithoutWage) << "26"
                                  << "";
+        // A total that cannot be held shows nothing, never 0 or a rounded figure.
+        QTest::newRow("days past a double's range") << int(FirstAsha) << "1e309" << "";
+        QTest::newRow("sixteen digits of days") << int(FirstAsha) << "1234567890123456" << "";
+        QTest::newRow("a total of sixteen digits")
+            << int(FirstAsha) << "12345678901234.3" << "";
     }
     void calPay()
     {
@@ -437,11 +451,11 @@ private slots:
     {
         QVERIFY(open());
         f->click("cmdAdd");
-        fill(Ravi, "May", "2025", "26");
+        fill(FirstAsha, "May", "2025", "26");
         QCOMPARE(f->text("TxtTotalPay"), QStringLiteral("3900"));
         combo("CboWorkerName")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to Asha
-        QCOMPARE(combo("CboWorkerName")->currentIndex(), int(Asha));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to the other Asha
+        QCOMPARE(combo("CboWorkerName")->currentIndex(), int(SecondAsha));
         QCOMPARE(f->text("TxtTotalPay"), QStringLiteral("3900"));
         f->type("TxtWorkDays", "0"); // 260 days at 200
         QCOMPARE(f->text("TxtTotalPay"), QStringLiteral("52000"));
@@ -458,44 +472,44 @@ private slots:
                                    << "2025"
                                    << "5" << computed << "Plz Select WorkerName"
                                    << "CboWorkerName" << QStringList{};
-        QTest::newRow("no month") << int(Ravi) << ""
+        QTest::newRow("no month") << int(FirstAsha) << ""
                                   << "2025"
                                   << "5" << computed << "Plz select Month"
                                   << "CboMonth" << QStringList{};
-        QTest::newRow("no year") << int(Ravi) << "May"
+        QTest::newRow("no year") << int(FirstAsha) << "May"
                                  << ""
                                  << "5" << computed << " Plz Select Year"
                                  << "CboYear" << QStringList{};
-        QTest::newRow("no days") << int(Ravi) << "May"
+        QTest::newRow("no days") << int(FirstAsha) << "May"
                                  << "2025"
                                  << "" << computed << "Plz Enter Work days"
                                  << "TxtWorkDays" << QStringList{};
-        QTest::newRow("32 days") << int(Ravi) << "May"
+        QTest::newRow("32 days") << int(FirstAsha) << "May"
                                  << "2025"
                                  << "32" << computed << "Plz Enter Correct WOrking Days"
                                  << "TxtWorkDays" << QStringList{"", ""};
-        QTest::newRow("days of blanks") << int(Ravi) << "May"
+        QTest::newRow("days of blanks") << int(FirstAsha) << "May"
                                         << "2025"
                                         << "   " << computed << "Plz Enter Working Days as a number"
                                         << "TxtWorkDays" << QStringList{};
         QTest::newRow("days with a word")
-            << int(Ravi) << "May"
+            << int(FirstAsha) << "May"
             << "2025"
             << "26 days" << computed << "Plz Enter Working Days as a number"
             << "TxtWorkDays" << QStringList{};
-        QTest::newRow("no total") << int(Ravi) << "May"
+        QTest::newRow("no total") << int(FirstAsha) << "May"
                                   << "2025"
                                   << "26"
                                   << ""
                                   << "Plz Enter Total Pay as a number"
                                   << "TxtTotalPay" << QStringList{};
-        QTest::newRow("total of blanks") << int(Ravi) << "May"
+        QTest::newRow("total of blanks") << int(FirstAsha) << "May"
                                          << "2025"
                                          << "26"
                                          << "   "
                                          << "Plz Enter Total Pay as a number"
                                          << "TxtTotalPay" << QStringList{};
-        QTest::newRow("total not a number") << int(Ravi) << "May"
+        QTest::newRow("total not a number") << int(FirstAsha) << "May"
                                             << "2025"
                                             << "26"
                                             << "abc"
@@ -505,6 +519,16 @@ private slots:
                                            << "2025"
                                            << "26" << computed << "Plz Enter Total Pay as a number"
                                            << "TxtTotalPay" << QStringList{};
+        // Numbers that cannot be held are refused rather than stored as 0 or rounded.
+        QTest::newRow("days past a double's range")
+            << int(FirstAsha) << "May" << "2025" << "1e309" << "3900"
+            << "The Working Days is too large a number." << "TxtWorkDays" << QStringList{};
+        QTest::newRow("400 nines of days")
+            << int(FirstAsha) << "May" << "2025" << QString(400, u'9') << "3900"
+            << "The Working Days is too large a number." << "TxtWorkDays" << QStringList{};
+        QTest::newRow("a total of 20 digits")
+            << int(FirstAsha) << "May" << "2025" << "26" << "99999999999999999999"
+            << "The Total Pay is too large a number." << "TxtTotalPay" << QStringList{};
     }
     void saveRefused()
     {
@@ -532,38 +556,40 @@ private slots:
         fillColumns();
         QTest::addColumn<QStringList>("row");
         const QString computed;
-        QTest::newRow("31 days") << int(Ravi) << "May"
+        QTest::newRow("31 days") << int(FirstAsha) << "May"
                                  << "2025"
                                  << "31" << computed
-                                 << QStringList{"4", "1", "May", "2025", "31", "4650"};
+                                 << QStringList{"7", "3", "May", "2025", "31", "4650"};
         QTest::newRow("half days, total overwritten")
-            << int(Asha) << "June"
+            << int(SecondAsha) << "June"
             << "2024"
             << "12.5"
-            << "2600" << QStringList{"4", "2", "June", "2024", "12.5", "2600"};
+            << "2600" << QStringList{"7", "5", "June", "2024", "12.5", "2600"};
         QTest::newRow("number with blanks around it")
-            << int(Asha) << "June"
+            << int(SecondAsha) << "June"
             << "2024"
             << " 3 "
-            << " 650 " << QStringList{"4", "2", "June", "2024", "3", "650"};
+            << " 650 " << QStringList{"7", "5", "June", "2024", "3", "650"};
         QTest::newRow("negative days")
-            << int(Ravi) << "May"
+            << int(FirstAsha) << "May"
             << "2025"
-            << "-3" << computed << QStringList{"4", "1", "May", "2025", "-3", "-450"};
-        QTest::newRow("typed month and year")
-            << int(Ravi) << "Onam"
+            << "-3" << computed << QStringList{"7", "3", "May", "2025", "-3", "-450"};
+        QTest::newRow("typed month and year, no wage")
+            << int(RaviWithoutWage) << "Onam"
             << "25-26"
-            << "4" << computed << QStringList{"4", "1", "Onam", "25-26", "4", "600"};
+            << "4"
+            << "600" << QStringList{"7", "8", "Onam", "25-26", "4", "600"};
         // Another year text than "2025": no duplicate of March 2025.
         QTest::newRow("year with a blank")
-            << int(Ravi) << "March"
+            << int(FirstAsha) << "March"
             << "2025 "
-            << "2" << computed << QStringList{"4", "1", "March", "2025 ", "2", "300"};
-        QTest::newRow("another worker's month")
-            << int(RaviWithoutWage) << "March"
+            << "2" << computed << QStringList{"7", "3", "March", "2025 ", "2", "300"};
+        // The first Asha has an April salary; the second has none.
+        QTest::newRow("a namesake's month")
+            << int(SecondAsha) << "April"
             << "2025"
             << "2"
-            << "10" << QStringList{"4", "3", "March", "2025", "2", "10"};
+            << "10" << QStringList{"7", "5", "April", "2025", "2", "10"};
     }
     void saveStores()
     {
@@ -589,7 +615,7 @@ private slots:
         QFETCH(QString, month);
         QVERIFY(open());
         f->click("cmdAdd");
-        fill(Ravi, month, "2025", "5");
+        fill(FirstAsha, month, "2025", "5");
         const QStringList before = boxes();
         f->responder.expect(MsgAnswer::Ok);
         f->click("CmdSave");
@@ -621,7 +647,7 @@ private slots:
         QFETCH(QString, focus);
         QVERIFY(open());
         f->click("cmdAdd");
-        choose(Ravi, "March", "2025");
+        choose(FirstAsha, "March", "2025");
         const QStringList before = boxes();
         f->responder.expect(MsgAnswer::Ok);
         if (way == "tab")
@@ -638,7 +664,7 @@ private slots:
         QCOMPARE(modeMismatch("ADD"), QString());
         // A salary not given yet passes without a word.
         f->responder.clear();
-        choose(Ravi, "May", "2025");
+        choose(FirstAsha, "May", "2025");
         f->tab();
         QVERIFY(f->responder.boxes().isEmpty());
         QCOMPARE(f->focused(), QStringLiteral("TxtWorkDays"));
@@ -722,11 +748,11 @@ private slots:
         QFETCH(MsgAnswer, answer);
         QVERIFY(open());
         f->click("cmdDelete");
-        choose(Asha, "March", "2025");
+        choose(FirstAsha, "March", "2025");
         if (way == "tab") {
             f->tab();
             QCOMPARE(f->focused(), QStringLiteral("CmdSave"));
-            QCOMPARE(boxes(), QStringList({"2", "1", "March", "2025", "20", "4100"}));
+            QCOMPARE(boxes(), QStringList({"1", "0", "March", "2025", "26", "3950"}));
             QVERIFY(f->responder.boxes().isEmpty());
         }
         f->responder.expect(answer);
@@ -740,13 +766,14 @@ private slots:
         QCOMPARE(question.icon, MsgIcon::Critical);
         QCOMPARE(question.title, core::programTitle());
         if (answer == MsgAnswer::Yes) {
-            QCOMPARE(stored(), (QList<QStringList>{kSalaries[0], kSalaries[2]}));
+            // The worker's April salary and the namesake's March salary stay.
+            QCOMPARE(stored(), (QList<QStringList>{kSalaries[1], kSalaries[2]}));
             QCOMPARE(modeMismatch(""), QString());
             QCOMPARE(boxes(), noBoxes());
         } else {
             QCOMPARE(stored(), kSalaries);
             QCOMPARE(modeMismatch("Delete"), QString());
-            QCOMPARE(boxes(), QStringList({"2", "1", "March", "2025", "20", "4100"}));
+            QCOMPARE(boxes(), QStringList({"1", "0", "March", "2025", "26", "3950"}));
         }
     }
 
@@ -765,7 +792,7 @@ private slots:
             registerSearchStandIn();
         QVERIFY(open());
         f->click("cmdDelete");
-        choose(Ravi, "June", "2025");
+        choose(FirstAsha, "June", "2025");
         f->tab();
         QVERIFY(f->responder.boxes().isEmpty());
         QCOMPARE(hidden(), QString());
@@ -797,12 +824,12 @@ private slots:
         QFETCH(QString, change);
         QVERIFY(open());
         f->click("cmdDelete");
-        choose(Asha, "March", "2025");
+        choose(FirstAsha, "March", "2025");
         f->tab();
-        QCOMPARE(hidden(), QStringLiteral("2"));
+        QCOMPARE(hidden(), QStringLiteral("1"));
         if (change == "worker") {
             combo("CboWorkerName")->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // Ravi
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the other Asha
         } else if (change == "month") {
             combo("CboMonth")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
@@ -813,7 +840,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QVERIFY(f->text("CboYear") != QLatin1String("2025"));
         } else {
-            choose(Asha, "April", "2025");
+            choose(SecondAsha, "April", "2025");
             f->tab();
         }
         QCOMPARE(hidden(), QString());
@@ -828,9 +855,9 @@ private slots:
     void deleteOfASalaryGoneMeanwhile()
     {
         QVERIFY(open());
-        handBack(asha());
+        handBack(secondAsha());
         f->click("cmdDelete");
-        f->folder.db().execute("DELETE FROM WorkerSalary WHERE SalaryId = 2");
+        f->folder.db().execute("DELETE FROM WorkerSalary WHERE SalaryId = 6");
         f->control("CboMonth")->setFocus();
         f->responder.expect(MsgAnswer::Yes);
         f->responder.expect(MsgAnswer::Ok);
@@ -838,7 +865,7 @@ private slots:
         QCOMPARE(f->responder.texts(),
                  QStringList({kDeleteQuestion,
                               "This salary is no longer stored, so nothing was deleted."}));
-        QCOMPARE(stored(), (QList<QStringList>{kSalaries[0], kSalaries[2]}));
+        QCOMPARE(stored(), (QList<QStringList>{kSalaries[0], kSalaries[1]}));
         QCOMPARE(modeMismatch("Delete"), QString());
     }
 
@@ -848,18 +875,18 @@ private slots:
     {
         QVERIFY(open());
         f->click("cmdAdd");
-        QCOMPARE(hidden(), QStringLiteral("4"));
-        fill(Asha, "May", "2025", "10");
-        f->folder.db().execute("INSERT INTO WorkerSalary VALUES (4, 1, 'May', '2025', 1, 150)");
+        QCOMPARE(hidden(), QStringLiteral("7"));
+        fill(SecondAsha, "May", "2025", "10");
+        f->folder.db().execute("INSERT INTO WorkerSalary VALUES (7, 3, 'May', '2025', 1, 150)");
         f->responder.expect(MsgAnswer::Ok);
         f->click("CmdSave");
         QCOMPARE(f->responder.boxes().size(), 1);
-        QVERIFY(f->responder.last().text.contains("5"));
-        QCOMPARE(boxes(), QStringList({"5", "1", "May", "2025", "10", "2000"}));
+        QVERIFY(f->responder.last().text.contains("8"));
+        QCOMPARE(boxes(), QStringList({"8", "1", "May", "2025", "10", "2000"}));
         QCOMPARE(modeMismatch("ADD"), QString());
         f->click("CmdSave");
         QCOMPARE(f->responder.boxes().size(), 1);
-        QCOMPARE(stored().last(), QStringList({"5", "2", "May", "2025", "10", "2000"}));
+        QCOMPARE(stored().last(), QStringList({"8", "5", "May", "2025", "10", "2000"}));
         QCOMPARE(modeMismatch(""), QString());
     }
 
@@ -869,7 +896,7 @@ private slots:
         testing::ClosePreviews closeAfter;
         QVERIFY(open());
         f->click("cmdAdd");
-        fill(Ravi, "May", "2025", "10");
+        fill(FirstAsha, "May", "2025", "10");
         f->click("CmdSave");
         QCOMPARE(stored().size(), 4);
         f->responder.expect(MsgAnswer::Ok);
@@ -885,7 +912,7 @@ private slots:
         testing::ClosePreviews closeAfter;
         QPointer<QWidget> w = open();
         QVERIFY(w);
-        handBack(asha());
+        handBack(secondAsha());
         f->click("Command1");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f->responder.boxes().isEmpty());
@@ -904,7 +931,7 @@ private slots:
     {
         testing::ClosePreviews closeAfter;
         QPointer<QWidget> w = open();
-        handBack(asha());
+        handBack(secondAsha());
         f->folder.db().execute("DROP TABLE Worker_Type");
         f->responder.expect(MsgAnswer::Ok);
         f->click("Command1");
@@ -912,7 +939,7 @@ private slots:
         QCOMPARE(f->responder.boxes().size(), 1);
         QVERIFY(w);
         QVERIFY(testing::shownPreviews().isEmpty());
-        QCOMPARE(hidden(), QStringLiteral("2"));
+        QCOMPARE(hidden(), QStringLiteral("6"));
     }
 
     // The hand-back writes its fields in order: the days' change computes the pay with
@@ -931,46 +958,57 @@ private slots:
         connect(combo("CboMonth"), &QComboBox::editTextChanged, note("month"));
         connect(combo("CboYear"), &QComboBox::editTextChanged, note("year"));
         const QString focusBefore = f->focused();
-        handBack(asha());
+        handBack(secondAsha());
         // The window's own handler of the days' change runs before this log's.
-        QCOMPARE(log, QStringList({"id=2", "worker=Asha", "total=4000", "days=20", "total=4100",
+        QCOMPARE(log, QStringList({"id=6", "worker=Asha", "total=4000", "days=20", "total=4100",
                                    "month=March", "year=2025"}));
         // The focus stays where it was.
         QCOMPARE(f->focused(), focusBefore);
         QVERIFY(f->responder.boxes().isEmpty());
     }
 
+    // The hand-back chooses the entry carrying the salary's worker number, whatever the
+    // name handed with it.
     void handBack_data()
     {
         QTest::addColumn<QString>("mode"); // the button pressed first, or none
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("workerId");
         QTest::addColumn<int>("worker");
-        QTest::newRow("default mode") << ""
-                                      << "Asha" << int(Asha);
+        QTest::newRow("default mode, second of two namesakes") << ""
+                                                               << "Asha"
+                                                               << "5" << int(SecondAsha);
         QTest::newRow("first of two namesakes") << ""
-                                                << "Ravi" << int(Ravi);
-        QTest::newRow("unknown name") << ""
-                                      << "Nobody" << int(NoWorker);
-        QTest::newRow("name with blanks") << ""
-                                          << " Ravi" << int(NoWorker);
-        QTest::newRow("other letter case") << ""
-                                           << "asha" << int(NoWorker);
+                                                << "Asha"
+                                                << "3" << int(FirstAsha);
+        QTest::newRow("number no worker has") << ""
+                                              << "Asha"
+                                              << "4" << int(NoWorker);
+        QTest::newRow("name other than the worker's") << ""
+                                                      << " Ravi"
+                                                      << "5" << int(SecondAsha);
+        QTest::newRow("no number") << ""
+                                   << "Ravi"
+                                   << "" << int(NoWorker);
         QTest::newRow("add mode") << "ADD"
-                                  << "Asha" << int(Asha);
+                                  << "Asha"
+                                  << "5" << int(SecondAsha);
         QTest::newRow("delete mode") << "Delete"
-                                     << "Ravi" << int(Ravi);
+                                     << "Ravi"
+                                     << "8" << int(RaviWithoutWage);
     }
     void handBack()
     {
         QFETCH(QString, mode);
         QFETCH(QString, name);
+        QFETCH(QString, workerId);
         QFETCH(int, worker);
         QVERIFY(open());
         if (mode == "ADD")
             f->click("cmdAdd");
         else if (mode == "Delete")
             f->click("cmdDelete");
-        handBack({"7", name, "20", "4100", "Onam", "2024"});
+        handBack({"7", name, "20", "4100", "Onam", "2024", workerId});
         QCOMPARE(boxes(),
                  QStringList({"7", QString::number(worker), "Onam", "2024", "20", "4100"}));
         QCOMPARE(modeMismatch(mode, false, mode.isEmpty() ? 1 : -1), QString());
@@ -982,13 +1020,60 @@ private slots:
     {
         QVERIFY(open());
         f->click("cmdDelete");
-        handBack(asha());
+        handBack(secondAsha());
         f->control("CboWorkerName")->setFocus();
         f->responder.expect(MsgAnswer::Yes);
         accessKey(Qt::Key_D);
         QCOMPARE(f->responder.texts(), QStringList{kDeleteQuestion});
-        QCOMPARE(stored(), (QList<QStringList>{kSalaries[0], kSalaries[2]}));
+        QCOMPARE(stored(), (QList<QStringList>{kSalaries[0], kSalaries[1]}));
         QCOMPARE(modeMismatch(""), QString());
+    }
+
+    // Through the real search window: in delete mode, Search, pick the second Asha's
+    // March salary, Back, then from the worker list Tab through the month and year boxes
+    // changing nothing. The year box's lookup keeps that worker's salary, and Alt+D, Yes deletes
+    // it alone, not the first Asha's salary of the same month.
+    void namesakeSalaryDeletedThroughTheSearch()
+    {
+        core::WindowRegistry::registerWindow(kSearch, core::WindowRegistry::Placement::TopLevel,
+                                             [] { return new reports::FrmSearch; });
+        QPointer<QWidget> salary = open();
+        QVERIFY(salary);
+        QVERIFY(QApplication::focusWidget());
+        accessKey(Qt::Key_D);
+        QCOMPARE(modeMismatch("Delete", true), QString());
+        accessKey(Qt::Key_S);
+        QPointer<QWidget> search = platform::WindowTracker::find(kSearch);
+        QVERIFY(search);
+        QVERIFY(QTest::qWaitForWindowActive(search));
+        f->adopt(search);
+        QVERIFY(QApplication::focusWidget());
+        accessKey(Qt::Key_S);
+        QCOMPARE(f->rows("LstSearch"),
+                 (QList<QStringList>{{"1", "Asha", "March", "2025", "26", "3950", "3"},
+                                     {"4", "Asha", "April", "2025", "10", "1500", "3"},
+                                     {"6", "Asha", "March", "2025", "20", "4100", "5"}}));
+        f->clickRow("LstSearch", 2);
+        accessKey(Qt::Key_B);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!search);
+        f->adopt(salary);
+        QTRY_COMPARE(QApplication::activeWindow(), f->main.window());
+        QCOMPARE(boxes(), QStringList({"6", "1", "March", "2025", "20", "4100"}));
+
+        // Delete greyed out Add, which had the focus: the focus went to the worker list,
+        // the first input; Tab goes on through the boxes.
+        QCOMPARE(f->focused(), QStringLiteral("CboWorkerName"));
+        for (const char *next : {"CboMonth", "CboYear", "CmdSave"}) {
+            f->tab();
+            QCOMPARE(f->focused(), QString::fromLatin1(next));
+        }
+        QCOMPARE(boxes(), QStringList({"6", "1", "March", "2025", "20", "4100"}));
+        f->responder.expect(MsgAnswer::Yes);
+        accessKey(Qt::Key_D);
+        QCOMPARE(f->responder.texts(), QStringList{kDeleteQuestion});
+        QCOMPARE(stored(), (QList<QStringList>{kSalaries[0], kSalaries[1]}));
+        QCOMPARE(modeMismatch("", true), QString());
     }
 
     // The worker window's "&Salary" brings the open salary window forward with its data

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <memory>
@@ -177,6 +178,44 @@ private slots:
         QCOMPARE(list->selectedRow(), 0);
     }
 
+    // The list draws its cells exactly as Qt's own item delegate draws them: texts that
+    // fit and texts elided, empty cells, the selected row, with and without the focus.
+    void cellsLookAsQtDrawsThem_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("without the focus") << false << true;
+        QTest::newRow("with the focus") << true << true;
+        QTest::newRow("disabled") << false << false;
+    }
+    void cellsLookAsQtDrawsThem()
+    {
+        QFETCH(bool, focused);
+        QFETCH(bool, enabled);
+        showList(0);
+        list->resize(420, 260);
+        list->setHeadings({"Id", "Name", "Address"});
+        QList<QStringList> rows;
+        for (int r = 1; r <= 12; ++r)
+            rows << QStringList{QString::number(r * 7), r % 3 ? QStringLiteral("Kh\u00e9er %1").arg(r) : QString(),
+                                QStringLiteral("%1, Temple Street, a long way out of town").arg(r)};
+        rows << QStringList{"x", QString(80, QLatin1Char('W')), "AVAWAy fi ffl"};
+        list->setRows(rows);
+        list->selectRow(2);
+        if (focused)
+            list->setFocus();
+        else
+            list->clearFocus();
+        list->setEnabled(enabled);
+        QApplication::processEvents();
+        const QImage fast = list->viewport()->grab().toImage();
+        list->setItemDelegate(new QStyledItemDelegate(list.get()));
+        QApplication::processEvents();
+        const QImage qt = list->viewport()->grab().toImage();
+        QCOMPARE(fast.size(), qt.size());
+        QVERIFY(fast == qt);
+    }
+
     void setCellsTrimsBlanks()
     {
         platform::ReportListModel model;
@@ -218,6 +257,21 @@ private slots:
         QCOMPARE(list->columnWidth(1), qBound(110, qMax(text, heading) + 12, 420));
     }
 
+    // A refill after the list's font has changed measures its texts in the new font.
+    void columnWidthFollowsANewFont()
+    {
+        showList(0);
+        const QString text = QStringLiteral("Kheer and Samosa");
+        list->setRows(QList<QStringList>{{"1", text}});
+        QFont larger = list->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        list->setFont(larger);
+        list->setRows(QList<QStringList>{{"1", text}});
+        const int width = QFontMetrics(larger).horizontalAdvance(text);
+        const int heading = list->header()->sectionSizeHint(1);
+        QCOMPARE(list->columnWidth(1), qBound(110, qMax(width, heading) + 12, 420));
+    }
+
     void columnsWidenAfterEveryFill()
     {
         showList(0);
@@ -228,6 +282,28 @@ private slots:
         QVERIFY(list->columnWidth(1) > narrow);
         list->setRows(QList<QStringList>{{"1", "short"}});
         QCOMPARE(list->columnWidth(1), narrow);
+    }
+
+    // A row appended to the list widens its columns to what a fill of the same rows
+    // gives, into an empty list as after a fill.
+    void appendedRowsWidenAsAFillDoes()
+    {
+        showList(0);
+        const QStringList rows[] = {{"1", "Soup"},
+                                    {"2", "Chicken Sixty Five Special Platter"},
+                                    {"3", "Tikka"}};
+        QList<int> appended;
+        for (const QStringList &row : rows) {
+            list->appendRow(row);
+            appended << list->columnWidth(1);
+        }
+        QCOMPARE(list->text(1, 1), rows[1].at(1));
+        for (int count = 1; count <= 3; ++count) {
+            list->setRows(QList<QStringList>(std::begin(rows), std::begin(rows) + count));
+            QCOMPARE(appended.at(count - 1), list->columnWidth(1));
+        }
+        const int text = QFontMetrics(list->font()).horizontalAdvance(rows[1].at(1));
+        QVERIFY(list->columnWidth(1) >= text);
     }
 
     void equalColumnWidthsShareTheWidth()

@@ -1,4 +1,5 @@
 // The report commands: their rows, their child rows and groups, their values.
+#include "core/storage/Database.h"
 #include "core/storage/Program.h"
 #include "reports/ReportFixture.h"
 #include "reports/engine/DataEnvironment1.h"
@@ -113,6 +114,41 @@ private slots:
         QCOMPARE(column(supplier.children.first(), "Quantity"), QStringList({"10", "5", "2.5"}));
         QCOMPARE(column(supplier.children.first(), "RatePerKg"), QStringList({"40", "90", "30"}));
         QCOMPARE(supplier.rows.value(0, "EstimatedAmount"), QString("925"));
+    }
+
+    // The rows keep the values as stored and give the same texts as the query would, for
+    // every stored type, in every row.
+    void storedValuesGiveTheQuerysTexts()
+    {
+        testing::ProgramFolder folder;
+        const char *sql =
+            "SELECT 7 AS w, 2.5 AS n, NULL AS m, ' Hall 2 ' AS t, 'Kh\xc3\xa9\x65r' AS u,"
+            " 1e20 AS big, -0.25 AS neg, 9007199254740993 AS huge, '' AS e, 100.1 AS p"
+            " UNION ALL SELECT -3, 1.0 / 3, 'x', NULL, '', 0.1 + 0.2, 0, -1, 'a', 5";
+        QList<QStringList> expected;
+        {
+            core::Query query(folder.db(), sql);
+            while (query.next()) {
+                QStringList row;
+                for (int c = 0; c < query.columnCount(); ++c)
+                    row << query.text(c);
+                expected << row;
+            }
+        }
+        core::Query query(folder.db(), sql);
+        const reports::RowSet rows = reports::RowSet::read(query);
+        QCOMPARE(rows.size(), 2);
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(rows.row(r), expected.at(r));
+            for (int c = 0; c < expected.at(r).size(); ++c)
+                QCOMPARE(rows.cell(r, c).isNull(), expected.at(r).at(c).isNull());
+        }
+        QCOMPARE(rows.row(0).mid(0, 5), QStringList({"7", "2.5", "", " Hall 2 ", "Kh\u00e9er"}));
+        // Rows added as texts keep them, a missing value included.
+        reports::RowSet added(rows.columns());
+        added.append(expected.at(1));
+        QCOMPARE(added.row(0), expected.at(1));
+        QVERIFY(added.cell(0, 3).isNull());
     }
 
     // A print reads the lines and prices as they are when it runs.

@@ -1,11 +1,13 @@
 // The layouts paginated over their commands' data: texts, positions, page counts, PDF.
 #include "app/wiring/Wiring.h"
+#include "core/frmSplash.h"
 #include "reports/ReportFixture.h"
 #include "reports/engine/DataEnvironment1.h"
 #include "reports/engine/Layouts.h"
 #include "reports/engine/ReportRenderer.h"
 #include "support/ProgramFolder.h"
 
+#include <QLabel>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -89,6 +91,79 @@ class TestReportPages : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { app::installFontSubstitutions(); }
+
+    // The splash shows the business's address as every printout's letterhead does: the
+    // same two lines.
+    void theSplashShowsTheLetterhead()
+    {
+        testing::ProgramFolder folder;
+        testing::addDocuments(folder.db());
+        QStringList printed;
+        for (const ReportDocument &document :
+             {print(reports::DataReport6(), {"1"}), print(reports::DataReport1(), {"1"})}) {
+            QStringList lines;
+            for (const PageItem &item : document.page(0).items)
+                if (item.font.family() == QLatin1String("Verdana"))
+                    lines << item.text;
+            QCOMPARE(lines.size(), 2);
+            if (!printed.isEmpty())
+                QCOMPARE(lines, printed);
+            printed = lines;
+        }
+        QCOMPARE(printed.first(), QStringLiteral("14 Harbour Road, Vardelon 411 002"));
+        QPointer<core::frmSplash> splash = new core::frmSplash;
+        splash->show();
+        auto *address = splash->findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(address);
+        QCOMPARE(address->text().split(QLatin1Char('\n')), printed);
+        // Each line shown whole on a line of its own.
+        for (const QString &line : printed)
+            QVERIFY2(address->fontMetrics().horizontalAdvance(line) <= address->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 wide: %2")
+                                    .arg(address->fontMetrics().horizontalAdvance(line))
+                                    .arg(line)));
+        QVERIFY(address->heightForWidth(address->width()) <= address->height());
+        splash->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A field's text ends where the next item on its line begins (else at the page's
+    // right margin), cut there with "…"; its position stays. A 15-letter raw material on
+    // the supplier invoice stops short of its quantity.
+    void fieldsStopAtTheNextItem()
+    {
+        testing::ProgramFolder folder;
+        testing::addDocuments(folder.db());
+        folder.db().execute("UPDATE RawMaterial SET Name = 'Groundnut Paste' WHERE IngredientNo = 2");
+        const ReportDocument document = print(reports::DataReport1(), {"1"});
+        QCOMPARE(document.pageCount(), 1);
+        const ReportPage page = document.page(0);
+        const double detailTop = kMargin + 1.34 + 0.09 + 0.73;
+        // The second line: Groundnut Paste, 5 at 90.
+        const double lineTop = detailTop + 0.41 + 0.1;
+        QList<PageItem> line;
+        for (const PageItem &item : page.items)
+            if (item.kind == LayoutItem::Kind::Field && near(item.rect.top(), lineTop))
+                line << item;
+        QCOMPARE(line.size(), 4);
+        const PageItem name = line.at(1), quantity = line.at(2), rate = line.at(3);
+        QCOMPARE(placed(name, kMargin + 1.7, lineTop), QString());
+        QVERIFY2(name.text.endsWith(QChar(0x2026)) && name.text.size() > 1, qPrintable(name.text));
+        QVERIFY(QStringLiteral("Groundnut Paste").startsWith(name.text.chopped(1)));
+        QVERIFY(near(name.rect.right(), quantity.rect.left()));
+        QFont drawn = name.font;
+        QFontMetricsF metrics(drawn);
+        QVERIFY(metrics.horizontalAdvance(name.text) <=
+                name.rect.width() * metrics.fontDpi() + 0.5);
+        // Short texts whole, each to the next item; the last to the page's right margin.
+        QCOMPARE(quantity.text, QStringLiteral("5"));
+        QCOMPARE(placed(quantity, kMargin + 2.4, lineTop), QString());
+        QVERIFY(near(quantity.rect.right(), rate.rect.left()));
+        QCOMPARE(rate.text, QStringLiteral("90"));
+        QVERIFY(near(rate.rect.right(), reports::a4PaperSize().width() - kMargin));
+        // A name that fits is not cut.
+        QCOMPARE(itemsWithText(page, "Rice").size(), 2);
+    }
 
     void customerOrderWithThreeLines()
     {

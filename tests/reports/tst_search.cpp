@@ -145,7 +145,8 @@ public:
     void receiveSalary(const core::SalaryRecord &r) override
     {
         g_received[objectName()] << QStringList{r.salaryId, r.workerName, r.workingDays,
-                                                r.totalPay, r.month,      r.year}
+                                                r.totalPay, r.month,      r.year,
+                                                r.workerId}
                                         .join(QLatin1Char('|'));
         cmdCancel->setEnabled(true);
     }
@@ -335,7 +336,8 @@ private slots:
 
         const QHash<QString, QStringList> headings{
             {"LstSearch",
-             {"SalaryId", "WorkerName", "Paymonth", "PayYear", "WorkingDays", "TotalPay"}},
+             {"SalaryId", "WorkerName", "Paymonth", "PayYear", "WorkingDays", "TotalPay",
+              "WorkerId"}},
             {"LstCustSearch",
              {"OrderNo", "Customer Name", "Order Date", "Delivery Address", "Cost Per Plate"}},
             {"LstCInv", {"Invoice no", "Invoice Date", "Name"}},
@@ -347,15 +349,19 @@ private slots:
                 shown << view->model()->headerData(c, Qt::Horizontal).toString();
             QCOMPARE(shown, it.value());
         }
-        // The salary number's column has no width; the visible columns share the width.
+        // The salary and worker numbers' columns have no width; the visible columns share
+        // the width.
         for (int index : {0, 1}) {
             showTab(index);
             platform::ReportList *view = list(tabAt(index).list);
             QApplication::processEvents();
             const int first = index == 0 ? 1 : 0;
-            if (index == 0)
+            const int last = index == 0 ? 5 : view->columnCount() - 1;
+            if (index == 0) {
                 QCOMPARE(view->columnWidth(0), 0);
-            for (int c = first + 1; c < view->columnCount(); ++c)
+                QCOMPARE(view->columnWidth(6), 0);
+            }
+            for (int c = first + 1; c <= last; ++c)
                 QCOMPARE(view->columnWidth(c), view->columnWidth(first));
             QVERIFY(view->columnWidth(first) > 50);
         }
@@ -518,10 +524,10 @@ private slots:
         QVERIFY(openSearch());
         search(tabAt(0), {"  Sam  "});
         QCOMPARE(f->rows("LstSearch"),
-                 (QList<QStringList>{{"6", "Sam", "March", kThisYear, "31", "250"}}));
+                 (QList<QStringList>{{"6", "Sam", "March", kThisYear, "31", "250", "6"}}));
         search(tabAt(0), {"O'Brien"});
         QCOMPARE(f->rows("LstSearch"),
-                 (QList<QStringList>{{"2", "O'Brien", "January", kLastYear, "25", "3750.5"}}));
+                 (QList<QStringList>{{"2", "O'Brien", "January", kLastYear, "25", "3750.5", "1"}}));
         search(tabAt(1));
         const QList<QStringList> orders = f->rows("LstCustSearch");
         QCOMPARE(orders.value(0),
@@ -543,7 +549,7 @@ private slots:
         QTest::addColumn<bool>("targetOpen");
         QTest::addColumn<bool>("withRows");
         QTest::addColumn<QString>("handed");
-        const QString salary = QStringLiteral("1|Ravi|20|3000|February|") + kThisYear;
+        const QString salary = QStringLiteral("1|Ravi|20|3000|February|") + kThisYear + "|4";
         for (bool open : {false, true})
             for (bool rows : {false, true}) {
                 const QByteArray how = QByteArray(open ? "target open" : "target closed") +
@@ -608,7 +614,8 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("handed");
-        QTest::newRow("salary") << 0 << QStringLiteral("3|Ann_Lee|22|3300|February|") + kLastYear;
+        QTest::newRow("salary") << 0
+                                << QStringLiteral("3|Ann_Lee|22|3300|February|") + kLastYear + "|2";
         QTest::newRow("order") << 1 << "10";
         QTest::newRow("invoice") << 2 << "10";
         QTest::newRow("supplier order") << 4 << "10";

@@ -35,13 +35,15 @@ class SupplierFixture : public DocumentFixture
 public:
     using DocumentFixture::DocumentFixture;
 
-    // A fresh program folder; suppliers 1 Mehta, 2 Kumar, 3 Mehta; raw materials
+    // A fresh program folder; suppliers 3 Mehta, 5 Kumar, 8 Mehta (stored out of key
+    // order, listed by key, so that no supplier's number is its place in the list plus
+    // one); raw materials
     // 1 Rice, 2 Dal, 3 "rice", 4 "Oil " (stored with a blank).
     void start()
     {
         f = std::make_unique<WindowFixture>();
         core::Db &db = f->folder.db();
-        db.execute("INSERT INTO Supplier (SupplierId, Name) VALUES (1,'Mehta'),(2,'Kumar'),(3,'Mehta')");
+        db.execute("INSERT INTO Supplier (SupplierId, Name) VALUES (8,'Mehta'),(3,'Mehta'),(5,'Kumar')");
         db.execute("INSERT INTO RawMaterial VALUES (1,'Rice'),(2,'Dal'),(3,'rice'),(4,'Oil ')");
     }
 

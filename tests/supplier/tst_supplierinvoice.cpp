@@ -46,9 +46,9 @@ class TestSupplierInvoice : public QObject
     // Orders 4 (second Mehta, amount typed by hand), 6 (Kumar), 8 (invoiced).
     void seedOrders()
     {
-        c.addOrder(4, 3, {{1, 2, 10}, {2, 3, 5}}, 40);
-        c.addOrder(6, 2, {{4, 1, 7}}, 7);
-        c.addOrder(8, 1, {{3, 1, 1}}, 1, true);
+        c.addOrder(4, 8, {{1, 2, 10}, {2, 3, 5}}, 40);
+        c.addOrder(6, 5, {{4, 1, 7}}, 7);
+        c.addOrder(8, 3, {{3, 1, 1}}, 1, true);
     }
     // Types into the order box and leaves it for the lines list.
     void chooseOrder(const QString &typed)
@@ -105,8 +105,24 @@ private slots:
         QVERIFY(c.enabled("CmdSearch"));
     }
 
-    // Add, then keys only from the date picker: Tab into the raw materials, quantity and rate, Tab to Add
-    // Ingredient and Enter add the highlighted first row.
+    // Add, the focus in the date picker: Shift+Tab reaches the order box; the empty name
+    // box, after the date, is not in the way.
+    void shiftTabFromTheDateReachesTheOrder()
+    {
+        QVERIFY(c.show());
+        f()->click("cmdAdd");
+        QCOMPARE(mode(), QStringLiteral("ADD"));
+        f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Backtab,
+                            QStringLiteral("\t"), Qt::ShiftModifier);
+        QCOMPARE(f()->focused(), QStringLiteral("CboOrderNo"));
+        QVERIFY(f()->responder.boxes().isEmpty());
+    }
+
+    // Add, then keys only from the date picker: Tab to the name, typed, on into the raw
+    // materials, quantity and rate, Tab to Add Ingredient and Enter add the highlighted
+    // first row.
     void keyboardLine()
     {
         QVERIFY(c.show());
@@ -114,6 +130,9 @@ private slots:
         QCOMPARE(mode(), QStringLiteral("ADD"));
         // Where Alt+A leaves the focus of a freshly opened window.
         f()->control("DTPicker1")->setFocus(Qt::TabFocusReason);
+        c.press(Qt::Key_Tab);
+        QCOMPARE(f()->focused(), QStringLiteral("TxtName"));
+        QTest::keyClicks(QApplication::focusWidget(), "Ravi");
         QCOMPARE(c.tabToLine("2", "12345"), QStringLiteral("CmdAddIgr"));
         c.press(Qt::Key_Return);
         QCOMPARE(f()->rows("LstOrderChild"),
@@ -152,7 +171,7 @@ private slots:
         QFETCH(int, largest);
         QFETCH(QString, proposed);
         if (largest)
-            c.addInvoice(largest, 1, 1, {}, 1);
+            c.addInvoice(largest, 1, 3, {}, 1);
         QVERIFY(c.show());
         f()->click("cmdAdd");
         QCOMPARE(f()->text("TxtInvoiceNo"), proposed);
@@ -282,7 +301,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, shown);
         seedOrders();
-        c.addInvoice(3, 4, 3, {{2, 5, 12}, {1, 1.5, 40}}, 555, "2024-04-02 11:12:13");
+        c.addInvoice(3, 4, 8, {{2, 5, 12}, {1, 1.5, 40}}, 555, "2024-04-02 11:12:13");
         QVERIFY(c.show());
         load("cmdUpdate", "3");
         QVERIFY(f()->responder.boxes().isEmpty());
@@ -353,7 +372,7 @@ private slots:
         saveNewInvoice();
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"1", "4", "3", "2024-06-07 08:09:10", "24730"}}));
+                 (QList<QStringList>{{"1", "4", "8", "2024-06-07 08:09:10", "24730"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"1", "2", "10", "1"},
                                                       {"1", "3", "5", "2"},
                                                       {"1", "2", "12345", "4"}}));
@@ -396,7 +415,7 @@ private slots:
 
     void deleteAnsweredNo()
     {
-        c.addInvoice(2, 4, 1, {{1, 1, 1}}, 1);
+        c.addInvoice(2, 4, 3, {{1, 1, 1}}, 1);
         QVERIFY(c.show());
         f()->click("cmdDelete");
         QVERIFY(c.enabled("TxtInvoiceNo"));
@@ -420,12 +439,12 @@ private slots:
         QTest::addColumn<QString>("order"); // "" leaves the box alone
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("header");
-        const QStringList unchanged{"3", "4", "3", "2024-04-02 11:12:13", "555.25"};
-        QTest::newRow("unchanged") << "" << "" << "" << QStringList{"3", "4", "3", "2024-04-02 11:12:13", "555.25"};
-        QTest::newRow("same name, blanks around") << " Mehta " << "" << "" << QStringList{"3", "4", "3", "2024-04-02 11:12:13", "555.25"};
-        QTest::newRow("another name, its first supplier") << "Kumar" << "" << "" << QStringList{"3", "4", "2", "2024-04-02 11:12:13", "555.25"};
+        const QStringList unchanged{"3", "4", "8", "2024-04-02 11:12:13", "555.25"};
+        QTest::newRow("unchanged") << "" << "" << "" << QStringList{"3", "4", "8", "2024-04-02 11:12:13", "555.25"};
+        QTest::newRow("same name, blanks around") << " Mehta " << "" << "" << QStringList{"3", "4", "8", "2024-04-02 11:12:13", "555.25"};
+        QTest::newRow("another name, its first supplier") << "Kumar" << "" << "" << QStringList{"3", "4", "4", "2024-04-02 11:12:13", "555.25"};
         QTest::newRow("no supplier of that name") << "Nobody" << "" << kNoSupplier.arg("Nobody") << unchanged;
-        QTest::newRow("order deleted since, 4abc") << "" << "77abc" << "" << QStringList{"3", "77", "3", "2024-04-02 11:12:13", "555.25"};
+        QTest::newRow("order deleted since, 4abc") << "" << "77abc" << "" << QStringList{"3", "77", "8", "2024-04-02 11:12:13", "555.25"};
         QTest::newRow("order 4.5") << "" << "4.5" << kNoOrder.arg("4.5") << unchanged;
         QTest::newRow("order abc") << "" << "abc" << kNoOrder.arg("abc") << unchanged;
     }
@@ -436,8 +455,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, header);
         seedOrders();
-        f()->folder.db().execute("INSERT INTO Supplier (SupplierId, Name) VALUES (5,'Kumar')");
-        c.addInvoice(3, 4, 3, {{2, 5, 12}, {1, 1.5, 40}}, 555.25, "2024-04-02 11:12:13");
+        f()->folder.db().execute("INSERT INTO Supplier (SupplierId, Name) VALUES (4,'Kumar')");
+        c.addInvoice(3, 4, 8, {{2, 5, 12}, {1, 1.5, 40}}, 555.25, "2024-04-02 11:12:13");
         QVERIFY(c.show());
         load("cmdUpdate", "3");
         if (!name.isEmpty())
@@ -464,6 +483,10 @@ private slots:
         QTest::newRow("number taken")
             << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("second line refused") << "fault" << "line refused";
+        QTest::newRow("order invoiced by another copy")
+            << "marked" << "Supplier order 4 is invoiced already, so nothing was saved.";
+        QTest::newRow("order invoiced here, still listed")
+            << "again" << "Supplier order 4 is invoiced already, so nothing was saved.";
     }
     void newInvoiceRefused()
     {
@@ -473,13 +496,22 @@ private slots:
         QVERIFY(c.show());
         f()->click("cmdAdd");
         chooseOrder("4");
+        if (kind == "again") {
+            // The list is read once: the order just invoiced is offered, and copied, again.
+            f()->click("CmdSave");
+            QVERIFY(f()->responder.boxes().isEmpty());
+            f()->click("cmdAdd");
+            chooseOrder("4");
+        }
         if (kind == "name")
             c.retype("TxtName", "Nobody");
         else if (kind == "order")
             f()->folder.db().execute("DELETE FROM SupplierOrder WHERE SuppOrderNo = 4");
         else if (kind == "taken")
-            c.addInvoice(1, 6, 2, {{4, 1, 7}}, 7);
-        else
+            c.addInvoice(1, 6, 5, {{4, 1, 7}}, 7);
+        else if (kind == "marked")
+            f()->folder.db().execute("UPDATE SupplierOrder SET InvoiceDone = 1 WHERE SuppOrderNo = 4");
+        else if (kind == "fault")
             c.refuseSecondLine("SuppInvOrdChild");
         const auto header = c.stored(kHeader);
         const auto lines = c.stored(kLines);

@@ -142,7 +142,7 @@ private slots:
         QFETCH(int, largest);
         QFETCH(QString, proposed);
         if (largest)
-            c.addOrder(largest, 1, {{1, 1, 1}}, 1);
+            c.addOrder(largest, 3, {{1, 1, 1}}, 1);
         QVERIFY(c.show());
         f()->click("cmdAdd");
         if (proposed.isEmpty()) {
@@ -309,9 +309,9 @@ private slots:
         QFETCH(bool, found);
         QFETCH(QStringList, messages);
         // Order 7 of the second Mehta, with a hand-typed amount; order 5 shown first.
-        c.addOrder(7, 3, {{2, 5, 12}, {1, 1.5, 40}, {4, 2, 8}}, 1000, true,
+        c.addOrder(7, 8, {{2, 5, 12}, {1, 1.5, 40}, {4, 2, 8}}, 1000, true,
                    "2024-02-03 04:05:06");
-        c.addOrder(5, 2, {{1, 1, 1}}, 1);
+        c.addOrder(5, 5, {{1, 1, 1}}, 1);
         QVERIFY(c.show());
         receiver()->receiveRecordNumber("5");
         f()->click("cmdUpdate");
@@ -351,7 +351,7 @@ private slots:
     // puts the focus there; the order loads only when the box is left.
     void handBack()
     {
-        c.addOrder(4, 2, {{1, 2, 10}}, 20);
+        c.addOrder(4, 5, {{1, 2, 10}}, 20);
         QVERIFY(c.show());
         receiver()->receiveRecordNumber("4");
         QCOMPARE(f()->text("TxtOrderNo"), QStringLiteral("4"));
@@ -372,7 +372,7 @@ private slots:
     void saveChecks_data()
     {
         QTest::addColumn<QString>("mode"); // the button pressed first
-        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("emptied"); // the boxes emptied, separated by commas
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::newRow("number") << "cmdUpdate" << "TxtOrderNo" << "Plz Enter OrderNo." << "TxtOrderNo";
@@ -382,6 +382,12 @@ private slots:
         // In Delete the supplier list and the amount box are disabled: the focus stays.
         QTest::newRow("delete: number") << "cmdDelete" << "TxtOrderNo" << "Plz Enter OrderNo." << "TxtOrderNo";
         QTest::newRow("delete: supplier") << "cmdDelete" << "CboSuppName" << "Plz Select SupplierName" << "CmdSave";
+        // Two checks failing at once: the earlier one's message alone, and its focus.
+        QTest::newRow("add: supplier and lines") << "cmdAdd" << "CboSuppName,LstOrderChild" << "Plz Select SupplierName" << "CboSuppName";
+        QTest::newRow("add: lines and amount") << "cmdAdd" << "LstOrderChild,TxtEstimatedAmount" << kNoLine << "CmdSave";
+        QTest::newRow("update: number and supplier") << "cmdUpdate" << "TxtOrderNo,CboSuppName" << "Plz Enter OrderNo." << "TxtOrderNo";
+        QTest::newRow("update: number and lines") << "cmdUpdate" << "TxtOrderNo,LstOrderChild" << "Plz Enter OrderNo." << "TxtOrderNo";
+        QTest::newRow("update: supplier and amount") << "cmdUpdate" << "CboSuppName,TxtEstimatedAmount" << "Plz Select SupplierName" << "CboSuppName";
     }
     void saveChecks()
     {
@@ -396,17 +402,20 @@ private slots:
                 f()->type("TxtOrderNo", "0");
         } else {
             fillNewOrder();
+            // In Update a number that loads nothing, so that the number check passes.
             if (mode == "cmdUpdate")
-                f()->click("cmdCancel"), f()->click("cmdUpdate"), c.choose("CboSuppName", 1),
-                    c.addLine(0, "1", "1");
-            if (emptied == "CboSuppName")
-                f()->control<QComboBox>("CboSuppName")->setCurrentIndex(-1);
-            else if (emptied == "LstOrderChild")
-                f()->control<platform::ReportList>("LstOrderChild")->clear();
-            else if (emptied == "TxtOrderNo")
-                f()->control<QLineEdit>("TxtOrderNo")->clear();
-            else
-                f()->setText(emptied, "");
+                f()->click("cmdCancel"), f()->click("cmdUpdate"), f()->type("TxtOrderNo", "0"),
+                    c.choose("CboSuppName", 1), c.addLine(0, "1", "1");
+            for (const QString &box : emptied.split(',')) {
+                if (box == "CboSuppName")
+                    f()->control<QComboBox>("CboSuppName")->setCurrentIndex(-1);
+                else if (box == "LstOrderChild")
+                    f()->control<platform::ReportList>("LstOrderChild")->clear();
+                else if (box == "TxtOrderNo")
+                    f()->control<QLineEdit>("TxtOrderNo")->clear();
+                else
+                    f()->setText(box, "");
+            }
             f()->control("TxtRate")->setFocus();
         }
         f()->click("CmdSave");
@@ -426,7 +435,7 @@ private slots:
         saveNewOrder(2);
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"1", "3", "2024-05-06 07:08:09", "9999035", "0"}}));
+                 (QList<QStringList>{{"1", "8", "2024-05-06 07:08:09", "9999035", "0"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"1", "2", "10", "1"},
                                                       {"1", "3", "5", "2"},
                                                       {"1", "1000", "9999", "4"}}));
@@ -440,8 +449,8 @@ private slots:
     // supplier stays the order's own of two of one name.
     void updateStored()
     {
-        c.addOrder(5, 3, {{1, 2, 10}, {2, 3, 5}}, 35, true, "2024-03-01 10:15:30");
-        c.addOrder(6, 1, {{4, 1, 1}}, 1);
+        c.addOrder(5, 8, {{1, 2, 10}, {2, 3, 5}}, 35, true, "2024-03-01 10:15:30");
+        c.addOrder(6, 3, {{4, 1, 1}}, 1);
         QVERIFY(c.show());
         load("cmdUpdate", "5");
         // The line buttons wait for a click in the raw materials.
@@ -451,8 +460,8 @@ private slots:
         f()->click("CmdSave");
         QVERIFY(f()->responder.boxes().isEmpty());
         QCOMPARE(c.stored(kHeader),
-                 (QList<QStringList>{{"5", "3", "2024-03-01 10:15:30", "39", "1"},
-                                     {"6", "1", "2024-03-01 10:15:30", "1", "0"}}));
+                 (QList<QStringList>{{"5", "8", "2024-03-01 10:15:30", "39", "1"},
+                                     {"6", "3", "2024-03-01 10:15:30", "1", "0"}}));
         QCOMPARE(c.stored(kLines), (QList<QStringList>{{"6", "1", "1", "4"},
                                                       {"5", "3", "5", "2"},
                                                       {"5", "4", "6", "3"}}));
@@ -467,9 +476,9 @@ private slots:
     void deleteStored()
     {
         QFETCH(MsgAnswer, answer);
-        c.addOrder(5, 1, {{1, 2, 10}}, 20, true);
-        c.addOrder(6, 2, {{2, 1, 1}}, 1);
-        c.addInvoice(1, 5, 1, {{1, 2, 10}}, 20);
+        c.addOrder(5, 3, {{1, 2, 10}}, 20, true);
+        c.addOrder(6, 5, {{2, 1, 1}}, 1);
+        c.addInvoice(1, 5, 3, {{1, 2, 10}}, 20);
         QVERIFY(c.show());
         load("cmdDelete", "5");
         QCOMPARE(f()->rows("LstOrderChild").size(), 1);
@@ -512,10 +521,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("update of no stored order")
-            << "update" << "No record has the number 9, so nothing was saved.";
-        QTest::newRow("delete of no stored order")
-            << "delete" << "No record has the number 7, so nothing was deleted.";
+        QTest::newRow("update of an order deleted since it was shown")
+            << "update" << "Supplier order 9 was changed by another copy of the program after it "
+                           "was shown here, so nothing was saved. Look it up again to see the change.";
+        QTest::newRow("delete of an order deleted since it was shown")
+            << "delete" << "Supplier order 7 was changed by another copy of the program after it "
+                           "was shown here, so nothing was deleted. Look it up again to see the change.";
         QTest::newRow("hand-back while adding")
             << "taken" << core::numberTakenMessage("1", 2);
         QTest::newRow("second line refused") << "fault" << "line refused";
@@ -527,12 +538,12 @@ private slots:
         QVERIFY(c.show());
         if (kind == "update") {
             // Another copy deletes the order after it was loaded.
-            c.addOrder(9, 1, {{1, 2, 10}}, 20);
+            c.addOrder(9, 3, {{1, 2, 10}}, 20);
             load("cmdUpdate", "9");
             f()->folder.db().execute("DELETE FROM SupplierOrder");
             f()->folder.db().execute("DELETE FROM SupplierOrderChild");
         } else if (kind == "delete") {
-            c.addOrder(7, 1, {{1, 2, 10}}, 20);
+            c.addOrder(7, 3, {{1, 2, 10}}, 20);
             load("cmdDelete", "7");
             f()->folder.db().execute("DELETE FROM SupplierOrder");
             f()->folder.db().execute("DELETE FROM SupplierOrderChild");
@@ -540,7 +551,7 @@ private slots:
         } else if (kind == "taken") {
             fillNewOrder();
             // The search window hands back order 1, stored meanwhile, while adding.
-            c.addOrder(1, 2, {{4, 1, 1}}, 1);
+            c.addOrder(1, 5, {{4, 1, 1}}, 1);
             receiver()->receiveRecordNumber("1");
             f()->click("LstOrderChild");
             QCOMPARE(f()->rows("LstOrderChild").size(), 1);

@@ -1,83 +1,144 @@
 #include "support/CrashRun.h"
 
-#include "support/FaultRun.h"
+#include <QByteArray>
 
-#include <QRandomGenerator>
-
+#include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace testing {
+#include <vector>
 
-namespace {
-// The child: saves until it is killed; it never returns into the test.
-[[noreturn]] void saveForEver(const QString &path, quint32 seed, int ready,
-                              const std::function<void(core::Db &, quint32)> &step)
+namespace testing
 {
-    try {
-        core::Db db(path, core::Db::OpenMode::ExistingOnly);
-        QRandomGenerator random(seed);
-        const char started = 1;
-        if (write(ready, &started, 1) != 1)
-            _exit(3);
-        for (;;)
-            step(db, random.generate());
-    } catch (...) {
-        _exit(2);
+
+namespace
+{
+qint64 nowMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// Waits up to `microseconds` for the pipe to be readable; false when the time ran out.
+bool readable(int fd, qint64 microseconds)
+{
+    pollfd watched{fd, POLLIN, 0};
+    const timespec wait{time_t(microseconds / 1000000), long(microseconds % 1000000) * 1000};
+    for (;;) {
+        const int ready = ppoll(&watched, 1, &wait, nullptr);
+        if (ready >= 0)
+            return ready > 0;
+        if (errno != EINTR)
+            return true; // the read that follows reports the failure
     }
 }
 } // namespace
 
-CrashRunOutcome runWithKills(const QString &path, int kills, quint32 seed,
-                             const std::function<void(core::Db &, quint32)> &step,
-                             const std::function<QString(core::Db &)> &check)
+KilledRun runUntilKilled(const QString &program, const QStringList &arguments,
+                         const std::function<qint64(const QString &line)> &onLine, int silenceMs)
 {
-    CrashRunOutcome outcome;
-    QRandomGenerator pace(seed);
-    for (int round = 0; round < kills; ++round) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) {
-            outcome.faults << QStringLiteral("no pipe");
-            return outcome;
+    KilledRun run;
+    // Everything the child needs is made before the fork: between fork and exec it only
+    // calls what is safe there.
+    std::vector<QByteArray> texts{program.toLocal8Bit()};
+    for (const QString &argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe(ends) != 0) {
+        run.fault = QStringLiteral("no pipe");
+        return run;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        run.fault = QStringLiteral("no fork");
+        return run;
+    }
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[0]);
+        close(ends[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+
+    QByteArray pending;
+    qint64 killAt = -1;
+    bool ended = false; // the pipe reached its end: the process closed it or died
+    bool silent = false;
+    qint64 lastHeard = nowMicroseconds();
+    while (!ended) {
+        const qint64 now = nowMicroseconds();
+        if (killAt >= 0 && now >= killAt)
+            break;
+        qint64 wait = lastHeard + qint64(silenceMs) * 1000 - now;
+        if (wait <= 0) {
+            silent = true;
+            break;
         }
-        const quint32 childSeed = pace.generate();
-        const pid_t child = fork();
-        if (child == 0) {
-            close(pipeEnds[0]);
-            saveForEver(path, childSeed, pipeEnds[1], step);
-        }
-        close(pipeEnds[1]);
-        char started = 0;
-        const bool running = read(pipeEnds[0], &started, 1) == 1;
-        close(pipeEnds[0]);
-        // Between 0 and 40 ms of saving: many saves, and a kill inside one of them.
-        if (running)
-            usleep(useconds_t(pace.bounded(40000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        const QString at = QStringLiteral("kill %1: ").arg(round + 1);
-        if (!running || !WIFSIGNALED(status)) {
-            outcome.faults << at + QStringLiteral("the child stopped by itself (status %1)")
-                                       .arg(status);
+        if (killAt >= 0)
+            wait = qMin(wait, killAt - now);
+        if (!readable(ends[0], wait))
             continue;
+        char buffer[8192];
+        const ssize_t got = read(ends[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ended = true;
+            break;
         }
-        ++outcome.kills;
-        try {
-            const QString integrity = integrityOf(path);
-            if (integrity != QLatin1String("ok")) {
-                outcome.faults << at + QStringLiteral("integrity_check: ") + integrity;
-                continue;
+        lastHeard = nowMicroseconds();
+        pending.append(buffer, got);
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            run.lines << line;
+            if (killAt < 0) {
+                const qint64 delay = onLine(line);
+                if (delay >= 0)
+                    killAt = nowMicroseconds() + delay;
             }
-            core::Db db(path, core::Db::OpenMode::ExistingOnly);
-            if (const QString wrong = check(db); !wrong.isEmpty())
-                outcome.faults << at + wrong;
-        } catch (const core::Failure &e) {
-            outcome.faults << at + e.text();
         }
     }
-    return outcome;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // What it wrote before it died is still in the pipe.
+    for (;;) {
+        char buffer[8192];
+        const ssize_t got = read(ends[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        pending.append(buffer, got);
+    }
+    close(ends[0]);
+    for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+        run.lines << QString::fromUtf8(pending.left(end));
+        pending.remove(0, end + 1);
+    }
+
+    run.killed = !ended && !silent && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (silent)
+        run.fault = QStringLiteral("silent for %1 ms").arg(silenceMs);
+    else if (!run.killed)
+        run.fault = WIFEXITED(status)
+                        ? QStringLiteral("ended by itself with status %1").arg(WEXITSTATUS(status))
+                        : QStringLiteral("ended by signal %1").arg(WTERMSIG(status));
+    return run;
 }
 
 } // namespace testing

@@ -1,27 +1,26 @@
 #pragma once
 
-#include "core/storage/Database.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-namespace testing {
+namespace testing
+{
 
-struct CrashRunOutcome {
-    int kills = 0;      // the child processes killed while saving
-    QStringList faults; // what a check found after a kill, one text each
+struct KilledRun {
+    QStringList lines;   // every whole line the process wrote to its standard output
+    bool killed = false; // it ended by the SIGKILL asked for
+    QString fault;       // else why not: it could not start, ended by itself or fell silent
 };
 
-// Kills a saving process again and again and checks the file after each kill. For each
-// of `kills` rounds a child process (a fork of the test) opens the file at path and
-// calls step(db, r) for ever, r being the next number of a random sequence of that
-// round; the test kills it with SIGKILL at a random moment (from `seed`, so that every
-// run kills at the same pace). After each kill a fresh connection must find
-// integrity_check "ok" and check(db) must return "" (else what it found wrong).
-CrashRunOutcome runWithKills(const QString &path, int kills, quint32 seed,
-                             const std::function<void(core::Db &, quint32)> &step,
-                             const std::function<QString(core::Db &)> &check);
+// Starts program with arguments, its standard output a pipe, and hands each line it
+// writes (without the line break) to onLine as it comes. onLine returns in how many
+// microseconds from now the process is to be killed with SIGKILL, or a negative number
+// for not yet; once a kill is set, further lines are read but not handed on. A process
+// that writes nothing for silenceMs is killed as fallen silent. The lines it wrote
+// before it died are all in the result, in order; a line cut short by the kill is not.
+KilledRun runUntilKilled(const QString &program, const QStringList &arguments,
+                         const std::function<qint64(const QString &line)> &onLine, int silenceMs);
 
 } // namespace testing

@@ -8,13 +8,20 @@
 
 namespace testing {
 
-ProgramFolder::ProgramFolder(bool openConn)
+ProgramFolder::ProgramFolder(bool openConn) : m_dir(std::in_place), m_path(m_dir->path())
 {
-    core::initProgram(m_dir.path());
+    core::initProgram(m_path);
     m_db = std::make_unique<core::Db>(core::databasePath(), core::Db::OpenMode::CreateIfMissing);
     core::CloseConnection();
     if (openConn)
         core::OpenConnection();
+}
+
+ProgramFolder::ProgramFolder(const QString &existing) : m_path(existing)
+{
+    core::initProgram(m_path);
+    m_db = std::make_unique<core::Db>(core::databasePath(), core::Db::OpenMode::ExistingOnly);
+    core::OpenConnection();
 }
 
 ProgramFolder::~ProgramFolder()

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace testing {
 
@@ -14,9 +15,12 @@ class ProgramFolder
 {
 public:
     explicit ProgramFolder(bool openConn = true);
+    // The program set to use the db1.mdb already in `existing` (made by another process),
+    // with Conn open on it; the folder is left in place.
+    explicit ProgramFolder(const QString &existing);
     ~ProgramFolder();
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return m_path; }
     QString databasePath() const;
     // A connection of the test's own to the same file, for setting up and checking rows.
     core::Db &db() { return *m_db; }
@@ -28,7 +32,8 @@ public:
     bool replaceWithAccessFile();
 
 private:
-    QTemporaryDir m_dir;
+    std::optional<QTemporaryDir> m_dir;
+    QString m_path;
     std::unique_ptr<core::Db> m_db;
 };
 

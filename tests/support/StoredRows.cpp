@@ -2,10 +2,10 @@
 
 namespace testing {
 
-QList<QStringList> storedRows(core::Db &db, const char *statement)
+QList<QStringList> storedRows(core::Db &db, const char *statement, const QVariantList &values)
 {
     QList<QStringList> result;
-    core::Query query(db, statement);
+    core::Query query(db, statement, values);
     while (query.next()) {
         QStringList row;
         for (int c = 0; c < query.columnCount(); ++c)

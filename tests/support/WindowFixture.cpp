@@ -24,6 +24,11 @@ WindowFixture::Registration::Registration(const std::function<void()> &standIns)
 
 WindowFixture::WindowFixture(const std::function<void()> &standIns) : m_registration(standIns) {}
 
+WindowFixture::WindowFixture(const ExistingFolder &existing)
+    : m_registration({}), folder(existing.path)
+{
+}
+
 WindowFixture::~WindowFixture() = default;
 
 QWidget *WindowFixture::open(const QStringList &menuPath)

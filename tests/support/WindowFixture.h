@@ -26,6 +26,11 @@ public:
     // standIns: registers further windows (stand-ins for windows the program does not
     // have yet) after the program's own, before the main window builds its menu.
     explicit WindowFixture(const std::function<void()> &standIns = {});
+    // The program's windows over the db1.mdb already in the folder `existing`.
+    struct ExistingFolder {
+        QString path;
+    };
+    explicit WindowFixture(const ExistingFolder &existing);
     ~WindowFixture();
 
     // Chooses the menu command and waits until the main window is active; the window

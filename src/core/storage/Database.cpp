@@ -581,53 +581,94 @@ int Query::requireIndex(const QString &column) const
     return index;
 }
 
-QString Query::text(int column) const
+QString Query::text(int column) const { return textOf(stored(column)); }
+
+QString textOf(const Query::Stored &value)
 {
-    sqlite3_stmt *statement = m_statement.get();
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        return QString();
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return plainNumber(sqlite3_column_double(statement, column));
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    switch (value.type) {
+    case Query::Stored::Type::Missing:
+        break;
+    case Query::Stored::Type::Whole:
+        return QString::number(value.whole);
+    case Query::Stored::Type::Number:
+        return plainNumber(value.number);
+    case Query::Stored::Type::Text:
+        return QString::fromUtf8(value.data, value.size);
     }
-    }
+    return QString();
 }
 
 Query::CellText Query::cellText(int column, char *digits) const
 {
-    // The row's value itself: one call into the statement, then its type, text and
-    // length read from the value without the statement's checks each time. The
-    // connection has no mutex (one thread uses it), so the value is safe to read here.
-    sqlite3_value *value = sqlite3_column_value(m_statement.get(), column);
+    const Stored value = stored(column);
     CellText cell;
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
+    switch (value.type) {
+    case Stored::Type::Missing:
         break;
-    case SQLITE_INTEGER: {
-        const auto end = std::to_chars(digits, digits + kDigits, sqlite3_value_int64(value)).ptr;
+    case Stored::Type::Whole:
         cell.data = digits;
-        cell.size = end - digits;
+        cell.size = std::to_chars(digits, digits + kDigits, value.whole).ptr - digits;
         break;
-    }
-    case SQLITE_FLOAT:
-        cell.made = plainNumber(sqlite3_value_double(value));
+    case Stored::Type::Number:
+        cell.made = plainNumber(value.number);
         cell.isMade = true;
         break;
-    default:
-        // The bytes are counted after the text is read, as the C interface asks.
-        cell.data = reinterpret_cast<const char *>(sqlite3_value_text(value));
-        cell.size = sqlite3_value_bytes(value);
+    case Stored::Type::Text:
+        cell.data = value.data;
+        cell.size = value.size;
         break;
     }
     return cell;
 }
 
+Query::Stored Query::stored(int column) const
+{
+    // The row's value itself: one call into the statement, then its type, text and
+    // length read from the value without the statement's checks each time. The
+    // connection has no mutex (one thread uses it), so the value is safe to read here.
+    // The bytes are counted after the text is read, as the C interface asks.
+    sqlite3_value *value = sqlite3_column_value(m_statement.get(), column);
+    Stored stored;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        stored.type = Stored::Type::Whole;
+        stored.whole = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        stored.type = Stored::Type::Number;
+        stored.number = sqlite3_value_double(value);
+        break;
+    default:
+        stored.type = Stored::Type::Text;
+        stored.data = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        stored.size = sqlite3_value_bytes(value);
+        break;
+    }
+    return stored;
+}
+
 QString Query::text(const QString &column) const { return text(requireIndex(column)); }
+
+QVariant Query::value(int column) const
+{
+    sqlite3_stmt *statement = m_statement.get();
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant(text(column));
+    }
+}
 
 bool Query::isNull(const QString &column) const
 {

@@ -152,6 +152,17 @@ public:
 
     // A value as text: a missing value is "", numbers are their plain decimal text.
     QString text(int column) const;
+    // A value in the type it is stored in; a text's bytes (UTF-8) are the row's own, valid
+    // until the next step.
+    struct Stored {
+        enum class Type : quint8 { Missing, Whole, Number, Text };
+        Type type = Type::Missing;
+        qint64 whole = 0;
+        double number = 0;
+        const char *data = nullptr;
+        qsizetype size = 0;
+    };
+    Stored stored(int column) const;
     // Adds the same text as the next cell of a report list's rows (anything with
     // add(const QString &) and addUtf8(const char *, qsizetype)), without making a string
     // of its own (the fast path for long lists).
@@ -182,6 +193,9 @@ public:
         }
     }
     QString text(const QString &column) const;
+    // A value as stored, in its own type: invalid for a missing value, qint64, double,
+    // QString or QByteArray (what a comparison with a later read of the row needs).
+    QVariant value(int column) const;
     bool isNull(const QString &column) const;
     double number(const QString &column) const;
     qint64 integer(const QString &column) const;
@@ -208,6 +222,9 @@ private:
     bool m_done = false;
     mutable QHash<QString, int> m_columns;
 };
+
+// The text of a stored value, as Query::text gives it.
+QString textOf(const Query::Stored &value);
 
 // A table or column name as the statements quote it; only names of letters, digits
 // and underscores (blanks around it ignored) are accepted.

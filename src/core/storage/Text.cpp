@@ -37,46 +37,200 @@ std::optional<qint64> wholeNumber(const QString &text)
     return number;
 }
 
-double leadingNumber(const QString &text)
+namespace {
+// The parts of the number at the start of a text, as leadingNumber() reads it.
+struct Scanned {
+    QByteArray text;      // what strtod reads: sign, digits, point, exponent
+    QByteArray digits;    // the mantissa's digits, the point left out
+    qsizetype fraction = 0; // how many of them follow the point
+    qint64 exponent = 0;  // the exponent's value, held back from running away
+    bool negative = false;
+    bool any = false;     // whether there are digits at all
+};
+
+Scanned scanLeadingNumber(const QString &text)
 {
+    Scanned s;
     qsizetype i = 0;
     const qsizetype n = text.size();
+    const auto digitAt = [&](qsizetype at) {
+        return at < n && text.at(at).unicode() >= '0' && text.at(at).unicode() <= '9';
+    };
     while (i < n && text.at(i) == QLatin1Char(' '))
         ++i;
-    QByteArray number;
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        number.append(char(text.at(i++).unicode()));
-    bool digits = false;
-    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128) {
-        number.append(char(text.at(i++).unicode()));
-        digits = true;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        s.negative = text.at(i) == QLatin1Char('-');
+        s.text.append(char(text.at(i++).unicode()));
+    }
+    while (digitAt(i)) {
+        s.digits.append(char(text.at(i).unicode()));
+        s.text.append(char(text.at(i++).unicode()));
     }
     if (i < n && text.at(i) == QLatin1Char('.')) {
-        number.append('.');
+        s.text.append('.');
         ++i;
-        while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
-            number.append(char(text.at(i++).unicode()));
-            digits = true;
+        while (digitAt(i)) {
+            s.digits.append(char(text.at(i).unicode()));
+            s.text.append(char(text.at(i++).unicode()));
+            ++s.fraction;
         }
     }
-    if (!digits)
-        return 0.0;
+    s.any = !s.digits.isEmpty();
+    if (!s.any)
+        return s;
     // An exponent counts only when digits follow it.
     if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
         qsizetype j = i + 1;
-        QByteArray exponent("e");
+        bool minus = false;
         if (j < n && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
-            exponent.append(char(text.at(j++).unicode()));
-        bool expDigits = false;
-        while (j < n && text.at(j).unicode() >= '0' && text.at(j).unicode() <= '9') {
-            exponent.append(char(text.at(j++).unicode()));
-            expDigits = true;
+            minus = text.at(j++) == QLatin1Char('-');
+        if (digitAt(j)) {
+            s.text.append(text.mid(i, j - i).toLatin1());
+            while (digitAt(j)) {
+                s.text.append(char(text.at(j).unicode()));
+                // Far past any double's range: more digits change nothing.
+                if (s.exponent < 1000000)
+                    s.exponent = s.exponent * 10 + (text.at(j).unicode() - '0');
+                ++j;
+            }
+            if (minus)
+                s.exponent = -s.exponent;
         }
-        if (expDigits)
-            number.append(exponent);
     }
-    const double value = std::strtod(number.constData(), nullptr);
+    return s;
+}
+
+// A number as its significant digits times a power of ten: no leading or trailing
+// zeros in the digits (zero has none).
+struct Decimal {
+    QByteArray digits;
+    qint64 exponent = 0;
+    bool negative = false;
+};
+
+Decimal decimalOf(const Scanned &s)
+{
+    Decimal d;
+    d.negative = s.negative;
+    d.exponent = s.exponent - s.fraction;
+    qsizetype begin = 0, end = s.digits.size();
+    while (begin < end && s.digits.at(begin) == '0')
+        ++begin;
+    while (end > begin && s.digits.at(end - 1) == '0') {
+        --end;
+        ++d.exponent;
+    }
+    d.digits = s.digits.mid(begin, end - begin);
+    return d;
+}
+
+constexpr qsizetype kHeldDigits = 15;
+
+bool held(const Scanned &s)
+{
+    return decimalOf(s).digits.size() <= kHeldDigits &&
+           std::isfinite(std::strtod(s.text.constData(), nullptr));
+}
+
+using Wide = __int128;
+
+Wide wideOf(const Decimal &d)
+{
+    Wide value = 0;
+    for (const char digit : d.digits)
+        value = value * 10 + (digit - '0');
+    return d.negative ? -value : value;
+}
+
+// The plain text of value times ten to the exponent, or "" when it has more than
+// 15 significant digits.
+QString heldText(Wide value, qint64 exponent)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    const bool negative = value < 0;
+    if (negative)
+        value = -value;
+    while (value % 10 == 0) {
+        value /= 10;
+        ++exponent;
+    }
+    QByteArray digits;
+    for (; value > 0; value /= 10)
+        digits.prepend(char('0' + int(value % 10)));
+    if (digits.size() > kHeldDigits)
+        return QString();
+    QByteArray plain;
+    if (exponent >= 0) {
+        plain = digits + QByteArray(exponent, '0');
+    } else if (-exponent < digits.size()) {
+        plain = digits;
+        plain.insert(digits.size() + exponent, '.');
+    } else {
+        plain = "0." + QByteArray(-exponent - digits.size(), '0') + digits;
+    }
+    if (negative)
+        plain.prepend('-');
+    return QString::fromLatin1(plain);
+}
+
+double valueOf(const Scanned &s)
+{
+    return s.any ? std::strtod(s.text.constData(), nullptr) : 0.0;
+}
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    const double value = valueOf(scanLeadingNumber(text));
     return std::isfinite(value) ? value : 0.0;
+}
+
+bool tooLargeNumber(const QString &text)
+{
+    return !held(scanLeadingNumber(text));
+}
+
+QString heldProduct(const QString &a, const QString &b)
+{
+    const Scanned sa = scanLeadingNumber(a), sb = scanLeadingNumber(b);
+    if (!held(sa) || !held(sb))
+        return QString();
+    const double value = valueOf(sa) * valueOf(sb);
+    const Decimal da = decimalOf(sa), db = decimalOf(sb);
+    const Wide product = wideOf(da) * wideOf(db); // below 10^30: no overflow
+    // Too large for a double, or too small to be told from 0.
+    if (!std::isfinite(value) || (product != 0 && value == 0))
+        return QString();
+    return heldText(product, da.exponent + db.exponent);
+}
+
+QString heldSum(const QString &a, const QString &b, bool subtract)
+{
+    const Scanned sa = scanLeadingNumber(a), sb = scanLeadingNumber(b);
+    if (!held(sa) || !held(sb))
+        return QString();
+    Decimal da = decimalOf(sa), db = decimalOf(sb);
+    if (subtract)
+        db.negative = !db.negative;
+    const double value = valueOf(sa) + (subtract ? -valueOf(sb) : valueOf(sb));
+    if (!std::isfinite(value))
+        return QString();
+    if (da.digits.isEmpty())
+        return heldText(wideOf(db), db.exponent);
+    if (db.digits.isEmpty())
+        return heldText(wideOf(da), da.exponent);
+    if (da.exponent < db.exponent)
+        std::swap(da, db);
+    // Both have digits: a shift this far apart leaves more than 15 between the first
+    // digit of one and the last of the other.
+    const qint64 shift = da.exponent - db.exponent;
+    if (shift > 22)
+        return QString();
+    Wide scaled = wideOf(da);
+    for (qint64 k = 0; k < shift; ++k)
+        scaled *= 10;
+    return heldText(scaled + wideOf(db), db.exponent);
 }
 
 QString plainNumber(double value)

@@ -15,6 +15,16 @@ QString trimBlanks(const QString &text);
 // point, an exponent; anything else ends it. A text without a number gives 0.
 double leadingNumber(const QString &text);
 
+// Whether the leading number of a text cannot be held as the program holds numbers:
+// it has more than 15 significant digits, or its value is beyond a double's range.
+bool tooLargeNumber(const QString &text);
+// The plain text of the product of two texts' leading numbers, worked out exactly;
+// "" when it cannot be held: a factor is too large, the product has more than 15
+// significant digits, or is beyond a double's range.
+QString heldProduct(const QString &a, const QString &b);
+// The same for their sum, or their difference when subtract.
+QString heldSum(const QString &a, const QString &b, bool subtract = false);
+
 // The plain decimal text of a number: up to 15 significant digits, no grouping,
 // a minus sign when negative, no ".0" on whole numbers, never an exponent.
 QString plainNumber(double value);

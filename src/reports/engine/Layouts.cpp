@@ -1,14 +1,13 @@
 #include "reports/engine/Layouts.h"
 
+#include "core/Letterhead.h"
+
 namespace reports {
 
 namespace {
 
 using Shown = LayoutItem::Shown;
 
-// The business's address lines on every letterhead.
-const char *const kAddressLine1 = "14 Harbour Road, Vardelon 411 002";
-const char *const kAddressLine2 = "Phone 020 2456 7890   Catering for every occasion";
 const char *const kTitle = "VARDELON VIRERADI";
 
 QFont font(const char *family, double points, bool bold = false, bool italic = false)
@@ -105,9 +104,8 @@ QList<LayoutItem> letterhead(const Letterhead &l)
     if (l.address) {
         const QFont verdana = font("Verdana", 9.75);
         int i = 0;
-        for (const char *line : {kAddressLine1, kAddressLine2}) {
-            LayoutItem item =
-                label(l.addressLeft, l.addressTop + 0.2 * i++, QString::fromLatin1(line), verdana);
+        for (const QString &line : core::letterheadLines()) {
+            LayoutItem item = label(l.addressLeft, l.addressTop + 0.2 * i++, line, verdana);
             item.width = l.addressWidth;
             item.alignment = align;
             items << item;

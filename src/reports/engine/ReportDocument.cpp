@@ -2,7 +2,12 @@
 
 #include "core/storage/Text.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace reports {
 
@@ -34,19 +39,78 @@ bool isPlainNumber(const QString &value)
         if (i < n || value.at(n - 1) == QLatin1Char('0'))
             return false;
     }
-    // Significant digits: from the first non-zero digit to the last one.
-    qsizetype first = -1, last = -1;
-    for (qsizetype k = wholeStart; k < n; ++k)
-        if (value.at(k) != QLatin1Char('0') && value.at(k) != QLatin1Char('.')) {
-            if (first < 0)
-                first = k;
-            last = k;
-        }
-    if (first < 0)
-        return wholeStart == 0; // "0" is plain, "-0" is not
-    const bool pointBetween = value.indexOf(QLatin1Char('.'), first) >= 0 &&
-                              value.indexOf(QLatin1Char('.'), first) < last;
-    return last - first + 1 - (pointBetween ? 1 : 0) <= 15;
+    // "0" is plain, "-0" is not.
+    const bool zero = std::all_of(value.begin() + wholeStart, value.end(), [](QChar c) {
+        return c == QLatin1Char('0') || c == QLatin1Char('.');
+    });
+    if (zero)
+        return wholeStart == 0;
+    return !core::tooLargeNumber(value);
+}
+
+// Measures texts as a printer draws them: at a fine resolution, in inches. The metrics
+// of each font are made once (a report uses a handful of fonts over many fields).
+class InchMetrics
+{
+public:
+    InchMetrics() : m_device(1, 1, QImage::Format_Mono)
+    {
+        m_device.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        m_device.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    }
+    // The text cut to the width with "…" at its end, or the text itself when it fits
+    // (on one line, as it is drawn).
+    QString fitted(const QString &text, const QFont &font, double width)
+    {
+        const QFontMetricsF &metrics = metricsOf(font);
+        const double room = width * kDpi;
+        // Even at the font's widest character the text fits: nothing to measure.
+        if (text.size() * metrics.maxWidth() <= room)
+            return text;
+        QString line = text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        if (metrics.horizontalAdvance(line) <= room)
+            return text;
+        return metrics.elidedText(line, Qt::ElideRight, room);
+    }
+
+private:
+    const QFontMetricsF &metricsOf(const QFont &font)
+    {
+        for (const auto &[known, metrics] : m_metrics)
+            if (known == font)
+                return metrics;
+        m_metrics.emplace_back(font, QFontMetricsF(font, &m_device));
+        return m_metrics.back().second;
+    }
+
+    static constexpr double kDpi = 1200;
+    QImage m_device;
+    std::deque<std::pair<QFont, QFontMetricsF>> m_metrics;
+};
+
+// The height of a text item's box: its own, or one line of its font.
+double boxHeight(const LayoutItem &item)
+{
+    return item.height > 0 ? item.height : item.font.pointSizeF() * 1.2 / 72;
+}
+
+// Where a field's text must end: at the left edge of the nearest item to its right on
+// the same line, else at its own box's right edge, else at the right margin of the page.
+double fieldRight(const LayoutSection &section, const LayoutItem &field, double bodyWidth)
+{
+    double right = field.width > 0 ? field.left + field.width : bodyWidth;
+    const double top = field.top, bottom = field.top + boxHeight(field);
+    for (const LayoutItem &other : section.items) {
+        if (&other == &field || other.kind == LayoutItem::Kind::Rule || other.left <= field.left)
+            continue;
+        const double otherBottom =
+            other.kind == LayoutItem::Kind::Picture ? other.top + other.height
+                                                    : other.top + boxHeight(other);
+        if (other.top < bottom && top < otherBottom)
+            right = std::min(right, other.left);
+    }
+    return right;
 }
 
 } // namespace
@@ -184,9 +248,18 @@ void ReportDocument::resolve(const PlacedSection &placed, int pageNumber, Bindin
         }
         out.font = item.font;
         out.alignment = item.alignment;
-        // A text box without a height is one line of its font.
-        const double height = item.height > 0 ? item.height : item.font.pointSizeF() * 1.2 / 72;
-        out.rect = QRectF(left + item.left, top, width, height);
+        double shownWidth = width;
+        if (item.kind == LayoutItem::Kind::Field) {
+            // A field never runs over the item after it.
+            thread_local InchMetrics metrics;
+            // A field without a box of its own may run to the right margin (a layout
+            // narrower than the page leaves that room free).
+            const double pageBody =
+                std::max(layout.bodyWidth, m_paperSize.width() - 2 * layout.margin);
+            shownWidth = fieldRight(items, item, pageBody) - item.left;
+            out.text = metrics.fitted(out.text, out.font, shownWidth);
+        }
+        out.rect = QRectF(left + item.left, top, shownWidth, boxHeight(item));
         page.items.append(out);
     }
 }

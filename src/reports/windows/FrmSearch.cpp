@@ -11,6 +11,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/WindowTracker.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QTabBar>
 
@@ -28,9 +29,10 @@ const char *const kCustOrders = "Select OrderNo From CustOrder Order By OrderNo"
 
 // The searches: inner joins, so a row whose worker, customer or supplier is gone is not
 // listed. Names, months and years are text columns that compare ignoring letter case.
+// A salary's worker number comes last, in a hidden column, for the hand-back.
 const char *const kSalaries =
     "SELECT WorkerSalary.SalaryId, Worker.Name, WorkerSalary.PayMonth, WorkerSalary.PayYear,"
-    " WorkerSalary.WorkingDays, WorkerSalary.TotalPay"
+    " WorkerSalary.WorkingDays, WorkerSalary.TotalPay, WorkerSalary.WorkerId"
     " FROM WorkerSalary INNER JOIN Worker ON WorkerSalary.WorkerId = Worker.WorkerId";
 const char *const kOrders =
     "SELECT CustOrder.OrderNo, Customer.Name, CustOrder.OrderDate, CustOrder.DeliveryAddress,"
@@ -88,8 +90,10 @@ FrmSearch::FrmSearch(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
 
     ui->LstSearch->setHeadings({QStringLiteral("SalaryId"), QStringLiteral("WorkerName"),
                                 QStringLiteral("Paymonth"), QStringLiteral("PayYear"),
-                                QStringLiteral("WorkingDays"), QStringLiteral("TotalPay")});
+                                QStringLiteral("WorkingDays"), QStringLiteral("TotalPay"),
+                                QStringLiteral("WorkerId")});
     ui->LstSearch->hideColumn(0);
+    ui->LstSearch->hideColumn(6);
     ui->LstCustSearch->setHeadings(
         {QStringLiteral("OrderNo"), QStringLiteral("Customer Name"), QStringLiteral("Order Date"),
          QStringLiteral("Delivery Address"), QStringLiteral("Cost Per Plate")});
@@ -115,13 +119,56 @@ FrmSearch::FrmSearch(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->CmdCIBack, &QPushButton::clicked, this, &FrmSearch::CmdCIBack_Click);
     connect(ui->CmdSOBack, &QPushButton::clicked, this, &FrmSearch::CmdSOBack_Click);
 
+    m_tabControls = {
+        {ui->CboWorkerName, ui->CboMonth, ui->CboYear, ui->CmdSearch, ui->CmdBack, ui->LstSearch},
+        {ui->CboOrderNo, ui->CboCName, ui->CmdCOSearch, ui->CmdCoBack, ui->LstCustSearch},
+        {ui->CboCInvoiceNo, ui->CboCInvName, ui->CmdCISearch, ui->CmdCIBack, ui->LstCInv},
+        {},
+        {ui->CboSOrderNo, ui->CboSName, ui->CmdSOSearch, ui->CmdSOBack, ui->LstSOrd}};
+    connect(ui->SSTab1, &QTabWidget::currentChanged, this, &FrmSearch::focusFirstFilter);
+
     platform::WindowTracker::track(this);
     ui->SSTab1->setCurrentIndex(0);
     fillCombo();
     platform::centreOnScreen(this);
+    focusFirstFilter();
 }
 
 FrmSearch::~FrmSearch() = default;
+
+QList<QWidget *> FrmSearch::tabRing() const
+{
+    const int tab = ui->SSTab1->currentIndex();
+    QList<QWidget *> ring =
+        tab >= 0 && tab < m_tabControls.size() ? m_tabControls.at(tab) : QList<QWidget *>();
+    ring << ui->SSTab1->tabBar();
+    return ring;
+}
+
+void FrmSearch::focusFirstFilter() { tabRing().constFirst()->setFocus(Qt::OtherFocusReason); }
+
+QWidget *FrmSearch::focusWhenBroughtForward() { return tabRing().constFirst(); }
+
+bool FrmSearch::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> ring = tabRing();
+    QWidget *focus = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < ring.size() && at < 0; ++i)
+        if (focus && (ring.at(i) == focus || ring.at(i)->isAncestorOf(focus)))
+            at = i;
+    // From outside the ring (nothing focused yet) Tab starts at its beginning.
+    if (at < 0)
+        at = next ? ring.size() - 1 : 0;
+    for (qsizetype step = 1; step <= ring.size(); ++step) {
+        QWidget *candidate = ring.at((at + (next ? step : -step) + ring.size()) % ring.size());
+        if (candidate->isEnabled() && candidate->isVisible()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
 
 void FrmSearch::setUpLooks()
 {
@@ -289,9 +336,10 @@ void FrmSearch::CmdBack_Click()
         auto *receiver = dynamic_cast<core::SalaryReceiver *>(target);
         if (!receiver)
             return false;
-        // List columns: SalaryId, name, month, year, days, total.
+        // List columns: SalaryId, name, month, year, days, total, WorkerId.
         receiver->receiveSalary({list->text(row, 0), list->text(row, 1), list->text(row, 4),
-                                 list->text(row, 5), list->text(row, 2), list->text(row, 3)});
+                                 list->text(row, 5), list->text(row, 2), list->text(row, 3),
+                                 list->text(row, 6)});
         return true;
     });
 }

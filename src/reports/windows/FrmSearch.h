@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WindowRegistry.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -23,7 +25,10 @@ namespace reports {
 // The search window: finds stored salaries, customer orders, customer invoices and
 // supplier orders by a few filters, lists them, and hands the chosen one back to the
 // window that edits it. A top-level window of its own, opened by name, never twice.
-class FrmSearch : public QWidget
+// On opening, on being brought forward and on every change of tab the focus goes to
+// the first filter of the tab shown (the hint tab has none: to the tab strip); Tab and
+// Shift+Tab walk the tab's filters, buttons and list, then the tab strip.
+class FrmSearch : public QWidget, public core::FocusWhenBroughtForward
 {
     Q_OBJECT
 public:
@@ -49,7 +54,15 @@ public:
     void CmdCIBack_Click();
     void CmdSOBack_Click();
 
+    QWidget *focusWhenBroughtForward() override;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    // The controls of the tab shown in Tab order, the tab strip last.
+    QList<QWidget *> tabRing() const;
+    void focusFirstFilter();
     // One filter of a search: its box, the condition it adds when its text is not
     // empty, and whether its value is a whole number (else text).
     struct Filter {
@@ -73,6 +86,8 @@ private:
     void setUpLooks();
 
     std::unique_ptr<Ui::FrmSearch> ui;
+    // Each tab's filters, buttons and list, in Tab order (the hint tab has none).
+    QList<QList<QWidget *>> m_tabControls;
 };
 
 } // namespace reports
