@@ -160,9 +160,9 @@ std::unique_ptr<WindowFixture> customerOrderDelete()
     testing::CustomerFixture c{{"&Transaction", "Cus&tomer", "O&rder"}};
     c.start();
     c.seed();
-    c.addOrder(9, 2, {11});
+    c.addOrder(9, 5, {11});
     c.addOrder(5, 3, {10, 11, 12});
-    c.addOrder(4, 1, {20});
+    c.addOrder(4, 8, {20});
     if (!c.show())
         return {};
     loadForDelete(*c.f, "TxtOrderNo", "5");
@@ -175,13 +175,10 @@ std::unique_ptr<WindowFixture> customerInvoiceDelete()
     testing::CustomerFixture c{{"&Transaction", "Cus&tomer", "&Invoice"}};
     c.start();
     c.seed();
-    c.addOrder(1, 2, {10, 11}, 150, true);
-    c.addOrder(3, 1, {20}, 200, true);
-    core::Db &db = c.f->folder.db();
-    db.execute("INSERT INTO CustInvoice VALUES (8, 3, 1, '2 Lake Road', '2024-03-11 09:00:00', "
-               "'2024-03-12 19:00:00', 200, 40, 60, 8000, 12000), (6, 1, 2, '5 Hill Road', "
-               "'2024-03-10 09:00:00', '2024-03-09 18:45:10', 150, 50, 80, 7500, 12000)");
-    db.execute("INSERT INTO CustInvOrdChild VALUES (8, 20), (6, 10), (6, 11)");
+    c.addOrder(1, 5, {10, 11}, 150, true);
+    c.addOrder(3, 8, {20}, 200, true);
+    c.addInvoice(8, 3, 8, {20});
+    c.addInvoice(6, 1, 5, {10, 11});
     if (!c.show())
         return {};
     loadForDelete(*c.f, "TxtInvoiceNo", "6");
