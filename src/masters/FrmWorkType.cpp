@@ -52,12 +52,13 @@ void FrmWorkType::rowPicked()
 {
     // The first row, by key, whose name trimmed of blanks is the list's (trimmed) name,
     // so that a name stored with blanks around it is found too; none found leaves no
-    // number at all.
+    // number at all. trim() drops the column's case-free comparison, so the statement
+    // names it again: "cleaner" finds a "Cleaner" stored before it.
     QString found;
     core::runDb([&] {
         core::Query query(core::Conn(),
                           "SELECT WorkerTypeId FROM Worker_Type WHERE trim(WorkerType) = ? "
-                          "ORDER BY WorkerTypeId LIMIT 1",
+                          "COLLATE NOCASE ORDER BY WorkerTypeId LIMIT 1",
                           {ui->TxtWorkType->text()});
         if (query.next())
             found = query.text(0);

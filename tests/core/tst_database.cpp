@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using core::Db;
@@ -27,6 +26,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+// How many tables the file has.
+QString tableCount(Db &db)
+{
+    return testing::storedRows(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'")
+        .value(0)
+        .value(0);
 }
 } // namespace
 
@@ -177,7 +183,9 @@ private slots:
             db.execute("INSERT INTO NoSuchTable VALUES (1)");
             QFAIL("no error");
         } catch (const core::DbError &e) {
-            QVERIFY2(e.text().contains("no such table"), qPrintable(e.text()));
+            // A table the program does not have is no damage of the file.
+            QVERIFY2(e.text().contains("no such table") && !e.text().contains("damaged"),
+                     qPrintable(e.text()));
         }
         // Names that are not plain identifiers never reach a statement.
         QVERIFY_THROWS_EXCEPTION(core::DbError,
@@ -219,30 +227,12 @@ private slots:
         QFETCH(bool, create);
         QTemporaryDir dir;
         const QString path = dir.filePath("db1.mdb");
-        // A process that dies while it creates the file, with pages already written.
-        const pid_t child = fork();
-        if (child == 0) {
-            sqlite3 *db = nullptr;
-            sqlite3_open(path.toUtf8().constData(), &db);
-            sqlite3_exec(db,
-                         "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2; BEGIN;"
-                         "CREATE TABLE Customer (CustomerId INTEGER, Name TEXT);"
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                         "WHERE i < 400) INSERT INTO Customer SELECT i, randomblob(600) FROM n;",
-                         nullptr, nullptr, nullptr);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        testing::crashWhileCreating(path);
         QVERIFY(QFileInfo(path).size() > 0);
         QVERIFY(QFileInfo(path + "-journal").size() > 0);
         if (create) {
             Db db(path, Db::OpenMode::CreateIfMissing);
-            QCOMPARE(testing::storedRows(db, "SELECT count(*) FROM sqlite_master WHERE type = "
-                                             "'table'")
-                         .value(0)
-                         .value(0),
-                     QStringLiteral("17"));
+            QCOMPARE(tableCount(db), QStringLiteral("17"));
             db.insertRow("Customer", {{"CustomerId", 1}, {"Name", "Ravi"}});
         } else {
             try {
@@ -254,6 +244,112 @@ private slots:
             }
         }
         QVERIFY(!QFileInfo::exists(path + "-journal"));
+    }
+
+    // A hot journal beside a file that is not the program's (another program's file put
+    // in place of db1.mdb after a crash) is never rolled into it: the file is judged
+    // before SQLite opens it, unless it may be a first creation cut short (shorter than
+    // a header, or zeros where the header goes), which SQLite then rolls back.
+    void journalBesideAFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said"); // empty: accepted, and made the program's database
+        QByteArray jet(3000, 'j');
+        jet.replace(0, 4, QByteArray(4, '\0'));
+        jet.replace(4, 15, "Standard Jet DB");
+        QTest::newRow("Jet file") << jet << "Microsoft Access (Jet)";
+        QTest::newRow("text file") << QByteArray("name,phone\nRavi,123\n") << "not an SQLite 3";
+        QTest::newRow("16 bytes of text") << QByteArray("0123456789abcdef") << "not an SQLite 3";
+        QTest::newRow("zeros where the header goes")
+            << QByteArray(16, '\0') + QByteArray(4080, 'z') << "";
+        QTest::newRow("shorter than a header") << QByteArray(15, 'x') << "";
+    }
+    void journalBesideAFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        testing::crashWhileCreating(path);
+        writeFile(path, bytes);
+        const QByteArray journal = readAll(path + "-journal");
+        QVERIFY(journal.size() > 0);
+        if (said.isEmpty()) {
+            Db db(path, Db::OpenMode::CreateIfMissing);
+            QCOMPARE(tableCount(db), QStringLiteral("17"));
+            QVERIFY(!QFileInfo::exists(path + "-journal"));
+            return;
+        }
+        for (auto mode : {Db::OpenMode::CreateIfMissing, Db::OpenMode::ExistingOnly}) {
+            try {
+                Db db(path, mode);
+                QFAIL("the file was accepted");
+            } catch (const core::DatabaseRefused &e) {
+                QVERIFY2(e.text().contains(said) && e.text().contains(path), qPrintable(e.text()));
+            }
+        }
+        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(readAll(path + "-journal"), journal);
+    }
+
+    // A file damaged before or while it is used: every failure it causes says that the
+    // file is damaged, that nothing was stored and what to do, and keeps SQLite's text.
+    void damagedFileSaysSo_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("when"); // "opening", "reading" or "writing"
+        QTest::addColumn<QString>("own");
+        using testing::Damage;
+        QTest::newRow("a page, then a list read")
+            << int(Damage::TablePage) << "reading" << "database disk image is malformed";
+        QTest::newRow("a page, then a row written")
+            << int(Damage::TablePage) << "writing" << "database disk image is malformed";
+        QTest::newRow("its schema, then opened")
+            << int(Damage::Schema) << "opening" << "malformed database schema (Customer)";
+        QTest::newRow("cut to nothing, then a list read")
+            << int(Damage::CutToNothing) << "reading" << "no such table: Customer";
+        QTest::newRow("cut to nothing, then a row written")
+            << int(Damage::CutToNothing) << "writing" << "no such table: Customer";
+        QTest::newRow("its header overwritten, then a list read")
+            << int(Damage::Header) << "reading" << "file is not a database";
+    }
+    void damagedFileSaysSo()
+    {
+        QFETCH(int, damage);
+        QFETCH(QString, when);
+        QFETCH(QString, own);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        {
+            Db made(path, Db::OpenMode::CreateIfMissing);
+            made.transaction([&] {
+                for (int id = 1; id <= 40; ++id)
+                    made.insertRow("Customer", {{"CustomerId", id}, {"Name", QString(90, 'n')}});
+            });
+        }
+        QString text;
+        try {
+            std::unique_ptr<Db> db;
+            if (when != "opening")
+                db = std::make_unique<Db>(path, Db::OpenMode::ExistingOnly);
+            testing::damage(path, testing::Damage(damage));
+            if (!db)
+                db = std::make_unique<Db>(path, Db::OpenMode::ExistingOnly);
+            if (when == "reading")
+                testing::storedRows(*db, "SELECT * FROM Customer ORDER BY CustomerId");
+            else
+                db->insertRow("Customer", {{"CustomerId", 41}, {"Name", "Ravi"}});
+            QFAIL("no failure");
+        } catch (const core::DatabaseRefused &e) {
+            QFAIL(qPrintable("refused as not the program's: " + e.text()));
+        } catch (const core::DbError &e) {
+            text = e.text();
+        }
+        QVERIFY2(text.startsWith("The database file " + path + " is damaged, so nothing was "
+                                 "stored. Close the program and put back") &&
+                     text.contains("the copy of it made as the README says") &&
+                     text.contains("\n(" + own),
+                 qPrintable(text));
     }
 
     // Each failure says in plain words what happened to which file, and keeps SQLite's

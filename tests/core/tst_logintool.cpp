@@ -1,6 +1,7 @@
 // The command-line tool that makes logins: hashes, never the password itself.
 #include "core/storage/Database.h"
 #include "core/storage/Password.h"
+#include "support/RawSql.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -85,6 +86,71 @@ private slots:
 
         QVERIFY(runTool({"--database", dir.filePath("new.mdb")}, "pw\n") != 0); // no name
         QVERIFY(runTool({"anna", "--database", dir.filePath("new.mdb")}, "   \n") != 0);
+    }
+
+    // A password is taken as UTF-8 text of at most 1,024 bytes; anything else is refused
+    // before the file is touched, so that two different byte strings never become one
+    // password and a huge input is not hashed.
+    void passwordsItTakes_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("said"); // empty: taken
+        QTest::newRow("not UTF-8") << QByteArray("pass\xffword") << "not valid UTF-8";
+        QTest::newRow("a lone continuation byte") << QByteArray("\x80") << "not valid UTF-8";
+        QTest::newRow("1,025 bytes") << QByteArray(1025, 'a') << "longer than 1024 bytes";
+        QTest::newRow("1,024 bytes and a carriage return")
+            << QByteArray(1024, 'b') + "\r" << "";
+        QTest::newRow("1,024 bytes of two-byte letters")
+            << QString(512, QChar(0xe4)).toUtf8() << "";
+        QTest::newRow("20 MB") << QByteArray(20 << 20, 'c') << "longer than 1024 bytes";
+    }
+    void passwordsItTakes()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        QString errors;
+        const int code = runTool({"anna", "--database", path}, password + "\n", &errors);
+        if (!said.isEmpty()) {
+            QVERIFY(code != 0);
+            QVERIFY2(errors.contains(said) && errors.contains("nothing was changed"),
+                     qPrintable(errors));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QCOMPARE(code, 0);
+        core::Db db(path, core::Db::OpenMode::ExistingOnly);
+        core::Query q(db, "SELECT password FROM loginmaster");
+        QVERIFY(q.next());
+        QVERIFY(core::verifyPassword(QString::fromUtf8(password).remove('\r'), q.text(0)));
+    }
+
+    // Another program's file put in place of db1.mdb after a crash left a journal: the
+    // tool refuses it and leaves the file and the journal as they are.
+    void refusesAForeignFileBesideAJournal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("db1.mdb");
+        testing::crashWhileCreating(path);
+        QByteArray jet(3000, 'j');
+        jet.replace(0, 4, QByteArray(4, '\0'));
+        jet.replace(4, 15, "Standard Jet DB");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(jet);
+        file.close();
+        QFile journal(path + "-journal");
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QByteArray journalBytes = journal.readAll();
+        journal.close();
+        QString errors;
+        QVERIFY(runTool({"anna", "--database", path}, "pw\n", &errors) != 0);
+        QVERIFY2(errors.contains("Microsoft Access (Jet)"), qPrintable(errors));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), jet);
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QCOMPARE(journal.readAll(), journalBytes);
     }
 
     // Ctrl+C at the hidden password prompt of a terminal gives the terminal its echo back.

@@ -1,6 +1,6 @@
-// The order and invoice windows' Save over a disk that fails at each point in turn: the
-// window says so and stays with what was typed, the file keeps its rows, and a later Save
-// stores exactly what a Save on a sound disk stores.
+// The order and invoice windows' Save (adding, changing and deleting) over a disk that
+// fails at each point in turn: the window says so and stays with what was typed, the file
+// keeps its rows, and a later Save stores exactly what a Save on a sound disk stores.
 #include "customer/CustomerFixture.h"
 #include "supplier/SupplierFixture.h"
 
@@ -146,9 +146,77 @@ std::unique_ptr<WindowFixture> newSupplierInvoice()
     return std::move(c.f);
 }
 
+// Delete mode, the record's number typed and the box left, so that the record is shown.
+void loadForDelete(WindowFixture &f, const char *numberBox, const char *number)
+{
+    f.click("cmdDelete");
+    f.type(numberBox, number);
+    f.tab();
+}
+
+// A stored customer order of three lines, between two others, loaded for Delete.
+std::unique_ptr<WindowFixture> customerOrderDelete()
+{
+    testing::CustomerFixture c{{"&Transaction", "Cus&tomer", "O&rder"}};
+    c.start();
+    c.seed();
+    c.addOrder(9, 5, {11});
+    c.addOrder(5, 3, {10, 11, 12});
+    c.addOrder(4, 8, {20});
+    if (!c.show())
+        return {};
+    loadForDelete(*c.f, "TxtOrderNo", "5");
+    return std::move(c.f);
+}
+
+// A stored customer invoice of two lines, beside another, loaded for Delete.
+std::unique_ptr<WindowFixture> customerInvoiceDelete()
+{
+    testing::CustomerFixture c{{"&Transaction", "Cus&tomer", "&Invoice"}};
+    c.start();
+    c.seed();
+    c.addOrder(1, 5, {10, 11}, 150, true);
+    c.addOrder(3, 8, {20}, 200, true);
+    c.addInvoice(8, 3, 8, {20});
+    c.addInvoice(6, 1, 5, {10, 11});
+    if (!c.show())
+        return {};
+    loadForDelete(*c.f, "TxtInvoiceNo", "6");
+    return std::move(c.f);
+}
+
+// A stored supplier order of two lines, beside another, loaded for Delete.
+std::unique_ptr<WindowFixture> supplierOrderDelete()
+{
+    testing::SupplierFixture c{{"&Transaction", "Supplier &Order"}};
+    c.start();
+    c.addOrder(6, 1, {{4, 1, 1}}, 1);
+    c.addOrder(5, 3, {{1, 2, 10}, {2, 3, 5}}, 35);
+    if (!c.show())
+        return {};
+    loadForDelete(*c.f, "TxtOrderNo", "5");
+    return std::move(c.f);
+}
+
+// A stored supplier invoice of two lines, beside another, loaded for Delete.
+std::unique_ptr<WindowFixture> supplierInvoiceDelete()
+{
+    testing::SupplierFixture c{{"&Transaction", "Supplier &Invoice"}};
+    c.start();
+    c.addOrder(4, 3, {{1, 2, 10}, {2, 3, 5}}, 35, true);
+    c.addOrder(6, 1, {{4, 1, 1}}, 1, true);
+    c.addInvoice(9, 6, 1, {{4, 1, 1}}, 1);
+    c.addInvoice(7, 4, 3, {{1, 2, 10}, {2, 3, 5}}, 35);
+    if (!c.show())
+        return {};
+    loadForDelete(*c.f, "TxtInvoiceNo", "7");
+    return std::move(c.f);
+}
+
 struct Case {
     const char *name;
     Prepare prepare;
+    bool deleting = false; // Save asks the delete question first
 };
 const QList<Case> kCases{
     {"new customer order of 33 lines", newCustomerOrder},
@@ -156,7 +224,22 @@ const QList<Case> kCases{
     {"new customer invoice marking its order", newCustomerInvoice},
     {"supplier order Update rewriting its lines", supplierOrderUpdate},
     {"new supplier invoice marking its order", newSupplierInvoice},
+    {"customer order deleted with its lines", customerOrderDelete, true},
+    {"customer invoice deleted with its lines", customerInvoiceDelete, true},
+    {"supplier order deleted with its lines", supplierOrderDelete, true},
+    {"supplier invoice deleted with its lines", supplierInvoiceDelete, true},
 };
+
+// Presses Save, answering the delete question with Yes when it comes, and a failure's
+// box with OK.
+void pressSave(WindowFixture &f, bool deleting)
+{
+    f.responder.dropPending();
+    if (deleting)
+        f.responder.expect(platform::MsgAnswer::Yes);
+    f.responder.expect(platform::MsgAnswer::Ok);
+    f.click("CmdSave");
+}
 
 QString modeOf(const WindowFixture &f)
 {
@@ -213,6 +296,7 @@ private slots:
         QFETCH(int, call);
         QFETCH(int, code);
         const Prepare prepare = kCases.at(which).prepare;
+        const bool deleting = kCases.at(which).deleting;
         // Made before the fixtures, so that every connection of the program goes through it.
         testing::FaultVfs vfs;
 
@@ -223,8 +307,10 @@ private slots:
             QVERIFY(f && f->window());
             const QString path = f->folder.databasePath();
             const QStringList before = testing::everyRow(path);
-            f->click("CmdSave");
-            QVERIFY2(f->responder.boxes().isEmpty(), qPrintable(f->responder.texts().join(" / ")));
+            QVERIFY(f->responder.boxes().isEmpty());
+            pressSave(*f, deleting);
+            QCOMPARE(f->responder.texts(),
+                     deleting ? QStringList{testing::kDeleteQuestion} : QStringList());
             QCOMPARE(modeOf(*f), QString());
             expected = testing::everyRow(path);
             QVERIFY(expected != before);
@@ -242,9 +328,7 @@ private slots:
         // (a list refill after it may still meet a failure of its own, and says so).
         const auto save = [&] {
             const qsizetype before = f->responder.boxes().size();
-            if (f->responder.pending() == 0)
-                f->responder.expect(platform::MsgAnswer::Ok);
-            f->click("CmdSave");
+            pressSave(*f, deleting);
             const bool shown = f->responder.boxes().size() > before;
             if (modeOf(*f).isEmpty())
                 return true;
@@ -262,11 +346,7 @@ private slots:
         };
         const testing::FaultRunOutcome outcome =
             testing::runUnderFaults(vfs, path, testing::FaultVfs::Call(call), code, save);
-        qInfo("%d failure points", outcome.failurePoints);
-        QVERIFY2(outcome.faults.isEmpty(), qPrintable(outcome.faults.join('\n')));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-        QVERIFY(outcome.stored);
-        QVERIFY(outcome.failurePoints > 0);
+        QCOMPARE(testing::runMismatch(outcome, wrong), QString());
         QCOMPARE(testing::everyRow(path), expected);
     }
 };

@@ -379,6 +379,48 @@ private slots:
         QCOMPARE(f->rows(kList).size(), remaining.size());
     }
 
+    // Names compare without letter case: a pick of a name stored again in other letters
+    // resolves to the first row of that name, which Update and Delete then act on.
+    void namesakesInOtherLetters_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QList<QStringList>>("after");
+        const QStringList cleaner{"4", "Cleaner", "300", "integer"};
+        const QStringList lower{"9", "cleaner", "320", "integer"};
+        const QStringList waiter{"2", "Waiter", "150", "integer"};
+        QTest::newRow("Delete of the second")
+            << 2 << true << QList<QStringList>{waiter, lower};
+        QTest::newRow("Update of the second")
+            << 2 << false
+            << QList<QStringList>{waiter, {"4", "cleaner", "999", "integer"}, lower};
+        QTest::newRow("Delete of the first")
+            << 1 << true << QList<QStringList>{waiter, lower};
+    }
+    void namesakesInOtherLetters()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, deleting);
+        QFETCH(QList<QStringList>, after);
+        addType(9, "cleaner", 320);
+        addType(2, "Waiter", 150);
+        addType(4, "Cleaner", 300);
+        QVERIFY(open());
+        QCOMPARE(f->rows(kList),
+                 QList<QStringList>({{"Waiter", "150"}, {"Cleaner", "300"}, {"cleaner", "320"}}));
+        f->clickRow(kList, row);
+        QCOMPARE(typeId(), QStringLiteral("4"));
+        if (deleting) {
+            QCOMPARE(c->pressDelete({kDeleteQuestion}, MsgAnswer::Yes), QString());
+        } else {
+            f->click("cmdUpdate");
+            f->setText("TxtPayPerHr", "999");
+            f->click("CmdSave");
+            QVERIFY(f->responder.boxes().isEmpty());
+        }
+        QCOMPARE(stored(), after);
+    }
+
     void typing_data()
     {
         typingColumns();

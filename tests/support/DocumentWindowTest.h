@@ -23,7 +23,8 @@ inline const QString kAlreadyPresent = QStringLiteral("Item already present in G
 // The master windows' question (MasterWindowChecks), with the stop icon here.
 extern const QString kDeleteQuestion;
 
-// Chooses the entry at `index` of a drop-down list with the arrow keys, as the user does.
+// Chooses the entry at `index` of a drop-down list with the arrow keys, as the user does;
+// fails the test when the keys cannot reach it.
 void chooseEntry(WindowFixture &f, const QString &combo, int index);
 
 // Closes every report preview shown.
@@ -36,7 +37,13 @@ class DocumentFixture
 public:
     explicit DocumentFixture(const QStringList &menu) : m_menu(menu) {}
 
-    QWidget *show() { return f->open(m_menu); }
+    // Opens the window; from then on a message box that the test neither answered nor
+    // read fails it.
+    QWidget *show()
+    {
+        f->responder.failOnUnread(true);
+        return f->open(m_menu);
+    }
     // Chooses the entry at `index` of a drop-down list with the arrow keys.
     void choose(const QString &combo, int index) { chooseEntry(*f, combo, index); }
     bool enabled(const QString &name) const { return f->control(name)->isEnabled(); }

@@ -20,6 +20,17 @@ QStringList everyRow(const QString &path)
     return rows;
 }
 
+QString runMismatch(const FaultRunOutcome &outcome, const QStringList &wrong)
+{
+    qInfo("%d failure points", outcome.failurePoints);
+    QStringList off = outcome.faults + wrong;
+    if (outcome.failurePoints == 0)
+        off << QStringLiteral("no failure was met");
+    if (!outcome.stored)
+        off << QStringLiteral("no save got through");
+    return off.join(QLatin1Char('\n'));
+}
+
 QString integrityOf(const QString &path)
 {
     core::Db db(path, core::Db::OpenMode::ExistingOnly);

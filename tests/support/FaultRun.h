@@ -25,6 +25,11 @@ struct FaultRunOutcome {
 FaultRunOutcome runUnderFaults(FaultVfs &vfs, const QString &path, FaultVfs::Call call, int code,
                                const std::function<bool()> &save);
 
+// What is off in a run ("" when nothing is): a fault it found, a fault the window showed
+// (wrong, one text each), no failure met at all, or no save that got through. Logs the
+// number of failure points met.
+QString runMismatch(const FaultRunOutcome &outcome, const QStringList &wrong);
+
 // Every row of every table of the file, for comparing before and after.
 QStringList everyRow(const QString &path);
 // The result of PRAGMA integrity_check on the file ("ok" when sound).

@@ -16,6 +16,7 @@ struct Armed {
     bool fired = false;
 };
 Armed g_armed;
+FaultVfs::ReadOnly g_readOnly = FaultVfs::ReadOnly::Nothing;
 sqlite3_vfs *g_real = nullptr;
 sqlite3_vfs g_vfs;
 
@@ -40,6 +41,8 @@ File *of(sqlite3_file *file) { return reinterpret_cast<File *>(file); }
 int xClose(sqlite3_file *f) { return of(f)->real()->pMethods->xClose(of(f)->real()); }
 int xRead(sqlite3_file *f, void *buffer, int amount, sqlite3_int64 offset)
 {
+    if (failsNow(FaultVfs::Call::Read))
+        return g_armed.code;
     return of(f)->real()->pMethods->xRead(of(f)->real(), buffer, amount, offset);
 }
 int xWrite(sqlite3_file *f, const void *buffer, int amount, sqlite3_int64 offset)
@@ -50,6 +53,8 @@ int xWrite(sqlite3_file *f, const void *buffer, int amount, sqlite3_int64 offset
 }
 int xTruncate(sqlite3_file *f, sqlite3_int64 size)
 {
+    if (failsNow(FaultVfs::Call::Truncate))
+        return g_armed.code;
     return of(f)->real()->pMethods->xTruncate(of(f)->real(), size);
 }
 int xSync(sqlite3_file *f, int flags)
@@ -98,6 +103,11 @@ int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, i
 {
     File *ours = of(file);
     ours->base.pMethods = nullptr;
+    if (g_readOnly == FaultVfs::ReadOnly::Folder && (flags & SQLITE_OPEN_MAIN_JOURNAL))
+        return SQLITE_READONLY_DIRECTORY;
+    if (g_readOnly == FaultVfs::ReadOnly::File && (flags & SQLITE_OPEN_MAIN_DB) &&
+        (flags & SQLITE_OPEN_READWRITE))
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = g_real->xOpen(g_real, name, ours->real(), flags, outFlags);
     if (ours->real()->pMethods)
         ours->base.pMethods = &g_methods;
@@ -105,6 +115,8 @@ int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, i
 }
 int xDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
+    if (failsNow(FaultVfs::Call::Delete))
+        return g_armed.code;
     return g_real->xDelete(g_real, name, syncDir);
 }
 int xAccess(sqlite3_vfs *, const char *name, int flags, int *out)
@@ -157,6 +169,7 @@ FaultVfs::FaultVfs()
     g_vfs.xCurrentTime = xCurrentTime;
     g_vfs.xGetLastError = xGetLastError;
     g_armed = {};
+    g_readOnly = ReadOnly::Nothing;
     sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -165,6 +178,7 @@ FaultVfs::~FaultVfs()
     sqlite3_vfs_unregister(&g_vfs);
     sqlite3_vfs_register(g_real, 1);
     g_armed = {};
+    g_readOnly = ReadOnly::Nothing;
 }
 
 void FaultVfs::failAt(Call call, int n, int code)
@@ -176,13 +190,17 @@ void FaultVfs::disarm() { g_armed.on = false; }
 
 bool FaultVfs::fired() const { return g_armed.fired; }
 
+void FaultVfs::setReadOnly(ReadOnly what) { g_readOnly = what; }
+
 const QList<FaultVfs::Kind> &FaultVfs::kinds()
 {
     static const QList<Kind> all = {
+        {"read I/O error", Call::Read, SQLITE_IOERR_READ},
         {"write I/O error", Call::Write, SQLITE_IOERR_WRITE},
         {"disk full", Call::Write, SQLITE_FULL},
         {"sync I/O error", Call::Sync, SQLITE_IOERR_FSYNC},
         {"lock I/O error", Call::Lock, SQLITE_IOERR_LOCK},
+        {"journal delete I/O error", Call::Delete, SQLITE_IOERR_DELETE},
     };
     return all;
 }

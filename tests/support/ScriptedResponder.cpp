@@ -1,10 +1,31 @@
 #include "support/ScriptedResponder.h"
 
+#include <QTest>
+
 namespace testing {
 
 ScriptedResponder::ScriptedResponder() : m_previous(platform::setMsgResponder(this)) {}
 
-ScriptedResponder::~ScriptedResponder() { platform::setMsgResponder(m_previous); }
+ScriptedResponder::~ScriptedResponder()
+{
+    platform::setMsgResponder(m_previous);
+    if (!m_failOnUnread || !QTest::currentTestFunction())
+        return;
+    QStringList unread;
+    for (const qsizetype at : m_unexpectedAt)
+        if (at >= m_read)
+            unread << QLatin1Char('"') + m_boxes.at(at).text + QLatin1Char('"');
+    if (!unread.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("message boxes nobody expected: ") +
+                                unread.join(QStringLiteral(", "))),
+                     __FILE__, __LINE__);
+}
+
+const QList<platform::MsgRecord> &ScriptedResponder::boxes() const
+{
+    m_read = m_boxes.size();
+    return m_boxes;
+}
 
 platform::MsgAnswer ScriptedResponder::answer(const platform::MsgRecord &box)
 {
@@ -12,6 +33,7 @@ platform::MsgAnswer ScriptedResponder::answer(const platform::MsgRecord &box)
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     ++m_unexpected;
+    m_unexpectedAt << m_boxes.size() - 1;
     switch (box.buttons) {
     case platform::MsgButtons::Ok:
         return platform::MsgAnswer::Ok;
@@ -25,14 +47,14 @@ platform::MsgAnswer ScriptedResponder::answer(const platform::MsgRecord &box)
 QStringList ScriptedResponder::texts() const
 {
     QStringList list;
-    for (const auto &box : m_boxes)
+    for (const auto &box : boxes())
         list << box.text;
     return list;
 }
 
 platform::MsgRecord ScriptedResponder::last() const
 {
-    return m_boxes.isEmpty() ? platform::MsgRecord{} : m_boxes.last();
+    return boxes().isEmpty() ? platform::MsgRecord{} : m_boxes.last();
 }
 
 void ScriptedResponder::clear()
@@ -40,6 +62,8 @@ void ScriptedResponder::clear()
     m_answers.clear();
     m_boxes.clear();
     m_unexpected = 0;
+    m_unexpectedAt.clear();
+    m_read = 0;
 }
 
 } // namespace testing

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <csignal>
@@ -24,6 +25,23 @@ int usage()
     std::cerr << "usage: vardelon-login NAME [--database FILE]\n"
                  "Adds the login NAME to the program's database, or changes its password.\n";
     return 2;
+}
+
+// The longest password taken, in bytes of its UTF-8 text.
+constexpr std::size_t kMaxPasswordBytes = 1024;
+
+// Why a password as read cannot be taken, or empty when it can.
+std::string passwordRefusal(const std::string &password)
+{
+    if (password.size() > kMaxPasswordBytes)
+        return "the password is longer than " + std::to_string(kMaxPasswordBytes) + " bytes";
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(QByteArrayView(password.data(), qsizetype(password.size())));
+    if (utf8.hasError())
+        return "the password is not valid UTF-8 text (check the terminal's character set)";
+    if (core::trimBlanks(text).isEmpty())
+        return "the password is empty";
+    return {};
 }
 
 // The terminal's settings while the password is read without echo, for the signal
@@ -60,8 +78,24 @@ bool readPassword(const char *prompt, std::string &out)
         g_quiet = 1;
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    const bool ok = bool(std::getline(std::cin, out));
+    // One byte more than a password may have is enough to refuse it; the rest of an
+    // overlong line is not read into memory (on a terminal it is thrown away, so that
+    // it does not reach the shell).
+    out.clear();
+    bool ok = false;
+    for (char c; std::cin.get(c);) {
+        ok = true;
+        if (c == '\n')
+            break;
+        if (out.size() > kMaxPasswordBytes)
+            continue;
+        out.push_back(c);
+        if (out.size() > kMaxPasswordBytes)
+            break;
+    }
     if (terminal) {
+        if (out.size() > kMaxPasswordBytes)
+            tcflush(STDIN_FILENO, TCIFLUSH);
         tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
         g_quiet = 0;
         std::cerr << "\n";
@@ -102,6 +136,10 @@ int main(int argc, char *argv[])
         std::cerr << "vardelon-login: no password given\n";
         return 1;
     }
+    if (const std::string refusal = passwordRefusal(password); !refusal.empty()) {
+        std::cerr << "vardelon-login: " << refusal << "; nothing was changed\n";
+        return 1;
+    }
     if (isatty(STDIN_FILENO)) {
         std::string again;
         if (!readPassword("Password again: ", again) || again != password) {
@@ -109,11 +147,6 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    if (core::trimBlanks(QString::fromStdString(password)).isEmpty()) {
-        std::cerr << "vardelon-login: the password is empty; nothing was changed\n";
-        return 1;
-    }
-
     try {
         core::Db db(database, core::Db::OpenMode::CreateIfMissing);
         const QString hash = core::hashPassword(QString::fromStdString(password));

@@ -44,6 +44,28 @@ void checkHeader(const QString &path)
                               .arg(path));
 }
 
+// Whether a file that has a journal beside it may be a first creation cut short: it is
+// shorter than a header, or its header's place holds only zeros.
+bool mayBeCutShort(const QString &path)
+{
+    constexpr qsizetype kHeader = 16;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(kHeader);
+    return head.size() < kHeader || head == QByteArray(kHeader, '\0');
+}
+
+// The settings of every connection: extended result codes, the wait for another
+// connection's lock, the rollback journal and full syncs. SQLite's result code.
+int configure(sqlite3 *db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyWaitMs);
+    return sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr,
+                        nullptr, nullptr);
+}
+
 QString placeholders(qsizetype n)
 {
     QStringList marks;
@@ -92,10 +114,34 @@ QString quotedName(const QString &name)
     return QLatin1Char('"') + bare + QLatin1Char('"');
 }
 
+namespace {
+// A statement of this program found one of its own tables missing from a file that had
+// it when it was opened: the file was cut short or replaced meanwhile.
+bool missesOwnTable(int code, const QString &sqliteText)
+{
+    static const QString prefix = QStringLiteral("no such table: ");
+    if ((code & 0xff) != SQLITE_ERROR || !sqliteText.startsWith(prefix))
+        return false;
+    QString table = sqliteText.mid(prefix.size());
+    if (table.startsWith(QLatin1String("main."), Qt::CaseInsensitive))
+        table = table.mid(5);
+    for (const SchemaTable &own : schemaTables())
+        if (own.name.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString databaseErrorText(int code, const QString &path, const QString &sqliteText)
 {
     QString plain;
-    if (code == SQLITE_READONLY_DBMOVED)
+    if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
+        plain = QStringLiteral("The database file %1 is damaged, so nothing was stored. Close "
+                               "the program and put back, in place of db1.mdb, the copy of it "
+                               "made as the README says (while the program was closed); then "
+                               "start the program again.");
+    else if (code == SQLITE_READONLY_DBMOVED)
         plain = QStringLiteral("The database file %1 was moved, renamed, deleted or replaced "
                                "while the program was running, so nothing more can be read "
                                "from it or stored in it. Put db1.mdb back in the program's "
@@ -147,10 +193,12 @@ Db::Db(const QString &path, OpenMode mode) : m_path(path)
     const bool existed = info.exists();
     if (!existed && mode == OpenMode::ExistingOnly)
         throw DatabaseRefused(QStringLiteral("The database file %1 is missing or empty.").arg(path));
-    // A file left with a hot journal is read only after SQLite has rolled the journal
-    // back: its first bytes may not be the final ones yet.
+    // A file left with a hot journal is judged again after SQLite has rolled the journal
+    // back. Before that, SQLite would write the journal into any file of this name, so
+    // only a file that may be a first creation cut short (nothing or zeros where the
+    // header goes) or that already starts as an SQLite database is let through.
     const bool hotJournal = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
-    if (existed && info.size() > 0 && !hotJournal)
+    if (existed && info.size() > 0 && !(hotJournal && mayBeCutShort(path)))
         checkHeader(path);
 
     // Each connection is used by one thread only, so SQLite need not lock it per call.
@@ -221,6 +269,7 @@ Db::Db(const QString &path, OpenMode mode) : m_path(path)
                 }
             });
         }
+        m_isOurs = true;
     } catch (const DbError &) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -261,7 +310,10 @@ void Db::failWith(const DbError &error)
 
 void Db::fail(int code)
 {
-    const DbError error(databaseErrorText(code, m_path, lastError(m_db, code)), code);
+    const QString own = lastError(m_db, code);
+    // One of the program's tables gone from its own file is told as damage.
+    const int toldAs = m_isOurs && missesOwnTable(code, own) ? SQLITE_CORRUPT : code;
+    const DbError error(databaseErrorText(toldAs, m_path, own), code);
     failWith(error);
     throw error;
 }
@@ -280,10 +332,46 @@ sqlite3_stmt *Db::prepare(const char *sql)
         throw error;
     }
     sqlite3_stmt *statement = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    // A write outside a transaction on a connection that could only read: the file may
+    // have become writable since (see regainWriting).
+    if (rc == SQLITE_OK && statement && m_levels.empty() && !sqlite3_stmt_readonly(statement) &&
+        sqlite3_db_readonly(m_db, "main") == 1) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        regainWriting();
+        rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    }
     if (rc != SQLITE_OK)
         fail(sqlite3_extended_errcode(m_db));
     return statement;
+}
+
+void Db::regainWriting()
+{
+    // SQLite opens a file it may not write for reading only, and such a connection stays
+    // so. Before a write, once the user has allowed writing, the connection is opened
+    // again on the same file; while the file is still read-only it is kept as it is, and
+    // the write fails with the read-only text.
+    if (!m_isOurs || sqlite3_db_readonly(m_db, "main") != 1)
+        return;
+    // A file moved or replaced meanwhile is not the one that was found the program's.
+    int moved = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
+        return;
+    sqlite3 *fresh = nullptr;
+    const QByteArray file = m_path.toUtf8();
+    const bool writable =
+        sqlite3_open_v2(file.constData(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_db_readonly(fresh, "main") == 0 && configure(fresh) == SQLITE_OK;
+    if (!writable) {
+        sqlite3_close_v2(fresh);
+        return;
+    }
+    // Queries still open on the old connection keep it until they are finished.
+    sqlite3_close_v2(m_db);
+    m_db = fresh;
 }
 
 int Db::execute(const char *sql, const QVariantList &params)
@@ -370,6 +458,8 @@ void Db::transaction(const std::function<void()> &work)
 {
     checkUsable();
     const bool outermost = m_levels.empty();
+    if (outermost)
+        regainWriting();
     const QByteArray savepoint = "part" + QByteArray::number(qsizetype(m_levels.size()));
     if (const int rc = control(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT " + savepoint))
         throw DbError(databaseErrorText(rc, m_path, lastError(m_db, rc)), rc);

@@ -115,6 +115,9 @@ private:
 
     // Prepares a statement after checking that this connection may still run one.
     sqlite3_stmt *prepare(const char *sql);
+    // Opens the connection again for writing when it could only read and the file can
+    // now be written.
+    void regainWriting();
     // Refuses when the current transaction has failed or was ended by the database.
     void checkUsable();
     // A statement failed: marks the current transaction failed and throws.
@@ -126,6 +129,7 @@ private:
 
     QString m_path;
     sqlite3 *m_db = nullptr;
+    bool m_isOurs = false; // the file was found (or made) the program's database
     std::vector<Level> m_levels; // one per open transaction or savepoint, innermost last
 };
 
@@ -227,7 +231,8 @@ QString textOf(const Query::Stored &value);
 QString quotedName(const QString &name);
 
 // The plain text of a failure of SQLite (its extended result code) on the file at path,
-// followed by SQLite's own text.
+// followed by SQLite's own text. A damaged file (SQLite's corrupt and not-a-database
+// codes) says so and what to do.
 QString databaseErrorText(int code, const QString &path, const QString &sqliteText);
 
 } // namespace core
