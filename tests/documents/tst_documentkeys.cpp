@@ -70,8 +70,11 @@ private slots:
     }
     void cleanup()
     {
-        QCOMPARE(f->responder.unexpected(), 0);
+        // The fixture goes first: a failed check must not leave its main window to the
+        // next case, which would wait for its own in vain.
+        const int unexpected = f->responder.unexpected();
         f.reset();
+        QCOMPARE(unexpected, 0);
     }
 
     // After a Save or a Cancel pressed by its access key the program greys out the box
@@ -95,12 +98,12 @@ private slots:
         f->click("CmdAddIgr");
         f->control("TxtRate")->setFocus(Qt::OtherFocusReason);
         xKey(Qt::Key(accessKey), Qt::AltModifier);
-        QTRY_COMPARE(mode(), QString());
+        QVERIFY(f->clickBrings([&] { return mode().isEmpty(); }));
         QCOMPARE(f->responder.texts(), QStringList());
         QCOMPARE(focusedButton(), QString());
         QCOMPARE(f->focused(), QStringLiteral("DTPicker1"));
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         QCOMPARE(focusedButton(), QString());
         xKey(Qt::Key_Space);
         QCOMPARE(mode(), QStringLiteral("ADD"));
@@ -155,7 +158,7 @@ private slots:
         QCOMPARE(f->rows("LstOrderChild").size(), 1);
         f->control(box)->setFocus(Qt::OtherFocusReason);
         xKey(Qt::Key(accessKey), Qt::AltModifier);
-        QTRY_COMPARE(mode(), QString());
+        QVERIFY(f->clickBrings([&] { return mode().isEmpty(); }));
         QCOMPARE(f->responder.texts(), QStringList());
         QCOMPARE(enabled("CmdAddItem"), false);
         QCOMPARE(enabled("CmdDeleteItem"), false);
@@ -180,15 +183,15 @@ private slots:
         QWidget *salary = f->open(kSalaryMenu);
         QVERIFY(salary);
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(f->control("CboWorkerName")->isEnabled());
+        QVERIFY(f->clickBrings([&] { return f->control("CboWorkerName")->isEnabled(); }));
         f->control("CboWorkerName")->setFocus(Qt::OtherFocusReason);
         xKey(Qt::Key_C, Qt::AltModifier);
-        QTRY_VERIFY(!f->control("CboWorkerName")->isEnabled());
+        QVERIFY(f->clickBrings([&] { return !f->control("CboWorkerName")->isEnabled(); }));
         QCOMPARE(QApplication::focusWidget(), salary);
         xKey(Qt::Key_Space);
         QVERIFY(!f->control("CboWorkerName")->isEnabled());
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(f->control("CboWorkerName")->isEnabled());
+        QVERIFY(f->clickBrings([&] { return f->control("CboWorkerName")->isEnabled(); }));
     }
 
     // Ctrl+F4 closes the active child window as its close box does: no check runs and
@@ -215,7 +218,7 @@ private slots:
         for (QAction *action : frame->systemMenu()->actions())
             action->setShortcuts({});
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(f->control(box)->isEnabled());
+        QVERIFY(f->clickBrings([&] { return f->control(box)->isEnabled(); }));
         f->control(box)->setFocus(Qt::OtherFocusReason);
         if (box != QLatin1String("TxtName"))
             xType("12");

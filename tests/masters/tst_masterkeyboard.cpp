@@ -89,8 +89,11 @@ private slots:
     void init() { f = std::make_unique<testing::WindowFixture>(); }
     void cleanup()
     {
-        QCOMPARE(f->responder.unexpected(), 0);
+        // The fixture goes first: a failed check must not leave its main window to the
+        // next case, which would wait for its own in vain.
+        const int unexpected = f->responder.unexpected();
         f.reset();
+        QCOMPARE(unexpected, 0);
     }
 
     // Opened from the menu by keys, the window has the focus, so its access keys work
@@ -125,7 +128,7 @@ private slots:
         QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(f->focused(), QStringLiteral("cmdAdd")); // the first enabled control
         press(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         QCOMPARE(f->focused(), addFocus);
     }
 
@@ -158,7 +161,7 @@ private slots:
         QFETCH(bool, saved);
         QVERIFY(f->open(kCategoryMenu));
         press(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         typeKeys("Soups");
         if (onSave) {
             press(Qt::Key_Tab);
@@ -240,7 +243,7 @@ private slots:
         QFETCH(int, key);
         QVERIFY(f->open(kSupplierMenu));
         press(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         f->control(box)->setFocus();
         press(Qt::Key(key), Qt::AltModifier);
         QCOMPARE(f->text(box), QString());
@@ -375,7 +378,7 @@ private slots:
     {
         QVERIFY(f->open(kWorkTypeMenu));
         press(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         typeKeys(" Cleaner");
         press(Qt::Key_Tab);
         typeKeys("150");
@@ -386,7 +389,7 @@ private slots:
 
         f->clickRow("LstWorkerType", 0);
         press(Qt::Key_U, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("UPDATE"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("UPDATE"); }));
         press(Qt::Key_Tab);
         press(Qt::Key_End);
         typeKeys("5");
@@ -415,7 +418,7 @@ private slots:
         QFETCH(QString, reached);
         QVERIFY(f->open(kWorkerMenu));
         press(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         f->setText("TxtMobile", "9000");
         f->control("DTPDateOfJoin")->setFocus(Qt::TabFocusReason);
         press(Qt::Key(key));
@@ -468,12 +471,12 @@ private slots:
         QCOMPARE(f->text("TxtSupplierId"), picked);
         QCOMPARE(f->text("TxtName"), QStringLiteral("Firm %1").arg(picked));
         xKey(Qt::Key_U, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("UPDATE"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("UPDATE"); }));
         QCOMPARE(f->focused(), QStringLiteral("TxtName"));
         xKey(Qt::Key_End);
         xType("s");
         xKey(Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QString());
+        QVERIFY(f->clickBrings([&] { return mode().isEmpty(); }));
         QCOMPARE(f->responder.texts(), QStringList());
         const QList<QStringList> names = stored("SELECT SupplierId, Name FROM Supplier "
                                                 "WHERE Name LIKE '%s' ORDER BY SupplierId");
@@ -521,7 +524,7 @@ private slots:
         QFETCH(QString, after);
         QVERIFY(f->open(kSupplierMenu));
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         f->setText(box, before);
         f->control(box)->setFocus(Qt::OtherFocusReason);
         for (const int key : keys)
@@ -575,7 +578,7 @@ private slots:
         QFETCH(int, key);
         QVERIFY(f->open(kWorkerMenu));
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         f->control(from)->setFocus(Qt::OtherFocusReason);
         xKey(Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(f->focused(), QStringLiteral("DTPDateOfJoin"));
@@ -600,7 +603,7 @@ private slots:
         QFETCH(int, modifiers);
         QVERIFY(f->open(kWorkerMenu));
         xKey(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(mode(), QStringLiteral("ADD"));
+        QVERIFY(f->clickBrings([&] { return mode() == QStringLiteral("ADD"); }));
         auto *picker = f->control<platform::DatePicker>("DTPDateOfJoin");
         picker->setValue(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
         picker->setFocus(Qt::TabFocusReason);

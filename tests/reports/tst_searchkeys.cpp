@@ -85,10 +85,12 @@ private slots:
     }
     void cleanup()
     {
-        QCOMPARE(f->responder.unexpected(), 0);
+        // The windows go first: a failed check must not leave them to the next case.
+        const int unexpected = f->responder.unexpected();
         if (QWidget *window = search())
             window->close();
         f.reset();
+        QCOMPARE(unexpected, 0);
     }
 
     // On opening the focus is in the first filter, so typing goes there; every change of

@@ -123,4 +123,9 @@ QString WindowFixture::focused() const
     return QString();
 }
 
+bool WindowFixture::clickBrings(const std::function<bool()> &done) const
+{
+    return QTest::qWaitFor([&] { return done() || responder.unexpected() > 0; }) && done();
+}
+
 } // namespace testing

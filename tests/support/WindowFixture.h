@@ -63,6 +63,10 @@ public:
     QStringList entries(const QString &combo) const;
     // The object name of the focused control (its box when an inner editor has it).
     QString focused() const;
+    // Waits up to five seconds for an access key's click to bring about `done`; a box
+    // nobody expected ends the wait at once (the step it refused would otherwise be
+    // waited for in vain). Whether `done` holds.
+    bool clickBrings(const std::function<bool()> &done) const;
 
 private:
     // Every window is registered before the main window builds its menu.
