@@ -6,6 +6,7 @@
 // (the fixed cost of a fill). The last line printed is "ratio R": the larger of the two
 // ratios of the median fill time over the median bare time at 32,767 rows.
 #include "BenchSupport.h"
+#include "platform/PanelCache.h"
 #include "core/storage/Database.h"
 #include "core/storage/DatabaseHandle.h"
 #include "core/Module1.h"
@@ -150,6 +151,7 @@ int main(int argc, char **argv)
 {
     bench::offscreenByDefault();
     QApplication application(argc, argv);
+    platform::installPanelCache(); // the program's style, as main() sets it
     bench::ProgramFolder folder(seed);
 
     showWindow(g_supplier, new masters::FrmSupplier, "LstSupplierDetails");

@@ -5,6 +5,7 @@
 // 10 and of 1,000 lines print their ratio first; the last line printed is "ratio R" at
 // 100 lines: the median save time over the median bare insert time.
 #include "BenchSupport.h"
+#include "platform/PanelCache.h"
 #include "core/storage/Database.h"
 #include "core/Module1.h"
 #include "core/storage/Program.h"
@@ -183,6 +184,7 @@ int main(int argc, char **argv)
 {
     bench::offscreenByDefault();
     QApplication application(argc, argv);
+    platform::installPanelCache(); // the program's style, as main() sets it
     QTemporaryDir folder;
     core::initProgram(folder.path());
     {

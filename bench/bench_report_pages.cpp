@@ -9,6 +9,7 @@
 // is linear in the number of rows.
 #include "app/wiring/Wiring.h"
 #include "BenchSupport.h"
+#include "platform/PanelCache.h"
 #include "core/storage/Database.h"
 #include "core/storage/DatabaseHandle.h"
 #include "core/Module1.h"
@@ -165,6 +166,7 @@ int main(int argc, char **argv)
 {
     bench::offscreenByDefault();
     QApplication application(argc, argv);
+    platform::installPanelCache(); // the program's style, as main() sets it
     app::installFontSubstitutions();
     QTemporaryDir folder;
     core::initProgram(folder.path());

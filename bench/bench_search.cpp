@@ -5,6 +5,7 @@
 // the window painted. For each number of orders it prints a line with both medians and
 // their ratio; the last line printed is "ratio R", the larger of the two ratios.
 #include "BenchSupport.h"
+#include "platform/PanelCache.h"
 #include "core/storage/Database.h"
 #include "core/Module1.h"
 #include "core/storage/Program.h"
@@ -118,6 +119,7 @@ int main(int argc, char **argv)
 {
     bench::offscreenByDefault();
     QApplication application(argc, argv);
+    platform::installPanelCache(); // the program's style, as main() sets it
     bench::ProgramFolder folder([](core::Db &db) { addOrders(db, 1, kFewerOrders); });
     g_rows = kFewerOrders;
 

@@ -3,6 +3,7 @@
 #include "core/storage/Program.h"
 #include "core/frmSplash.h"
 #include "platform/DesktopKeys.h"
+#include "platform/PanelCache.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     application.setQuitOnLastWindowClosed(true);
     // Enter presses a focused button; an access key that nothing takes types nothing.
     platform::DesktopKeys::install();
+    platform::installPanelCache();
     core::initProgram(QCoreApplication::applicationDirPath());
     app::installFontSubstitutions();
     app::registerAllWindows();

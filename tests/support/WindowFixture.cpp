@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "platform/ControlSet.h"
 #include "platform/DesktopKeys.h"
+#include "platform/PanelCache.h"
 #include "platform/ReportList.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,9 @@ WindowFixture::Registration::Registration(const std::function<void()> &standIns)
     app::registerAllWindows();
     if (standIns)
         standIns();
-    // The program's keyboard, as main() installs it.
+    // The program's keyboard and style, as main() installs them.
     platform::DesktopKeys::install();
+    platform::installPanelCache();
 }
 
 WindowFixture::WindowFixture(const std::function<void()> &standIns) : m_registration(standIns) {}
